@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The system multibyte code page of the target: Microsoft's code page 932.
+namespace cp932 {
+
+/// True when the byte starts a double-byte character.
+constexpr bool IsLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+/// Decodes one character at the start of bytes (which must not be empty).
+/// Gives the UTF-16 unit and how many bytes it took; bytes that form no
+/// character decode to U+FFFD, a stray lead byte taking only itself.
+struct Decoded {
+    char16_t unit;
+    std::size_t length;
+};
+Decoded DecodeOne(std::string_view bytes);
+
+/// Decodes a whole text to UTF-16.
+std::u16string Decode(std::string_view bytes);
+
+/// Encodes UTF-16 to code page 932; a character it has no code for becomes '?'.
+std::string Encode(std::u16string_view text);
+
+} // namespace cp932
+
+/// UTF-8 <-> UTF-16 for texts that do not come from a statement file.
+namespace utf8 {
+
+/// True when bytes are valid UTF-8 (no overlong forms, no surrogates).
+bool IsValid(std::string_view bytes);
+
+/// Decodes UTF-8; an invalid sequence decodes to U+FFFD.
+std::u16string Decode(std::string_view bytes);
+
+/// Encodes UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Encode(std::u16string_view text);
+
+} // namespace utf8
+
+} // namespace platform

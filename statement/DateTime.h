@@ -1,0 +1,29 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace statement {
+
+/// A calendar date with a time of day to the second, counted as whole seconds
+/// from the platform's day zero (30 December 1899, 00:00:00), so that values
+/// order by time and keep their seconds exactly.
+struct DateTime {
+    std::int64_t seconds = 0;
+
+    static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second);
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    /// Days since day zero.
+    std::int64_t DayNumber() const;
+    int SecondOfDay() const;
+
+    auto operator<=>(const DateTime&) const = default;
+};
+
+} // namespace statement

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Model.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace statement {
+
+/// The two points of a load where the viewer acts on its windows.
+struct LoadCallbacks {
+    /// After the tables are emptied, before the file is opened.
+    std::function<void()> startOfLoad;
+    /// After the file is closed, whether or not the load succeeded.
+    std::function<void()> endOfLoad;
+};
+
+/// Why a load stopped. What was read before the failure stays in the statement.
+struct LoadFailure {
+    std::u16string message; // for the user, in Japanese
+    int line = 0;           // where in the file, from 1; 0 when the file could not be read at all
+};
+
+using LoadResult = std::optional<LoadFailure>;
+
+/// Files larger than this are refused before reading. A statement at the
+/// tables' limit is about 5 MB, so no real statement comes near it, and a file
+/// that is not one cannot exhaust memory.
+constexpr std::size_t kMaxStatementBytes = 64 * 1024 * 1024;
+
+/// Reads the statement file at path into statement: empties both tables, then
+/// fills them and overwrites the summary values the file sets. Gives the
+/// failure that stopped the load, or nothing when the whole file was read.
+[[nodiscard]] LoadResult LoadStatement(const std::filesystem::path& path, Statement& statement,
+                                       const LoadCallbacks& callbacks = {});
+
+/// The same for a statement already in memory; fileName names it in messages.
+[[nodiscard]] LoadResult LoadStatementFromBytes(std::string_view bytes, std::u16string_view fileName,
+                                                Statement& statement, const LoadCallbacks& callbacks = {});
+
+/// The text of statement bytes: UTF-8 when they start with a byte-order mark or
+/// are valid UTF-8 holding multi-byte characters, otherwise code page 932.
+std::u16string DecodeStatementText(std::string_view bytes);
+
+} // namespace statement
