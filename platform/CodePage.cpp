@@ -64,8 +64,7 @@ std::string Encode(std::u16string_view text)
         } else if (unit >= 0xFF61 && unit <= 0xFF9F) {
             bytes.push_back(static_cast<char>(0xA1 + (unit - 0xFF61)));
         } else {
-            const auto* found = std::lower_bound(
-                std::begin(kUnicodeToDoubleByte), std::end(kUnicodeToDoubleByte), unit,
+            const auto* found = std::lower_bound(std::begin(kUnicodeToDoubleByte), std::end(kUnicodeToDoubleByte), unit,
                 [](const std::pair<char16_t, std::uint16_t>& entry, char16_t key) { return entry.first < key; });
             if (found != std::end(kUnicodeToDoubleByte) && found->first == unit) {
                 bytes.push_back(static_cast<char>(found->second >> 8));
@@ -169,8 +168,8 @@ std::string Encode(std::u16string_view text)
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t codePoint = text[i];
-        if (codePoint >= 0xD800 && codePoint <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (codePoint >= 0xD800 && codePoint <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
+            && text[i + 1] <= 0xDFFF) {
             codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {

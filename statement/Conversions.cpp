@@ -46,8 +46,8 @@ std::string RoundedDigits(const NumberText& number, std::size_t decimals, HalfRu
 }
 
 // The signed value of a digit string, when it fits in [minimum, maximum].
-std::optional<std::int64_t> ToInteger(bool negative, const std::string& digits, std::int64_t minimum,
-                                      std::int64_t maximum)
+std::optional<std::int64_t> ToInteger(
+    bool negative, const std::string& digits, std::int64_t minimum, std::int64_t maximum)
 {
     if (digits.size() > 19)
         return std::nullopt;
@@ -58,8 +58,8 @@ std::optional<std::int64_t> ToInteger(bool negative, const std::string& digits, 
             return std::nullopt;
         magnitude = magnitude * 10 + d;
     }
-    const std::uint64_t limit =
-        negative ? static_cast<std::uint64_t>(-(minimum + 1)) + 1 : static_cast<std::uint64_t>(maximum);
+    const std::uint64_t limit
+        = negative ? static_cast<std::uint64_t>(-(minimum + 1)) + 1 : static_cast<std::uint64_t>(maximum);
     if (magnitude > limit)
         return std::nullopt;
     if (negative)
@@ -86,8 +86,8 @@ std::optional<double> ToDouble(std::u16string_view text)
     const auto number = platform::locale_ja::ReadNumber(text);
     if (!number)
         return std::nullopt;
-    const std::string plain = (number->integerDigits.empty() ? "0" : number->integerDigits) + "." +
-                              (number->fractionDigits.empty() ? "0" : number->fractionDigits);
+    const std::string plain = (number->integerDigits.empty() ? "0" : number->integerDigits) + "."
+        + (number->fractionDigits.empty() ? "0" : number->fractionDigits);
     double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (error != std::errc() || end != plain.data() + plain.size())
@@ -129,8 +129,8 @@ std::u16string FormatGrouped(std::u16string_view text)
 std::u16string FormatDateTime(DateTime value)
 {
     using namespace platform::locale_ja;
-    return ShortDateText(value.Year(), value.Month(), value.Day()) + u' ' +
-           LongTimeText(value.Hour(), value.Minute(), value.Second());
+    return ShortDateText(value.Year(), value.Month(), value.Day()) + u' '
+        + LongTimeText(value.Hour(), value.Minute(), value.Second());
 }
 
 std::u16string FormatShortDate(DateTime value)
@@ -159,7 +159,7 @@ std::optional<std::int16_t> ParseCharge(std::u16string_view text)
     if (!number)
         return std::nullopt;
     const auto value = ToInteger(number->negative, RoundedDigits(*number, 0, HalfRule::ToEven),
-                                 std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+        std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     if (!value)
         return std::nullopt;
     return static_cast<std::int16_t>(*value);
@@ -171,7 +171,7 @@ std::optional<Currency> ParseCurrency(std::u16string_view text)
     if (!number)
         return std::nullopt;
     const auto value = ToInteger(number->negative, RoundedDigits(*number, 4, HalfRule::ToEven),
-                                 std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
     if (!value)
         return std::nullopt;
     return Currency{*value};

@@ -29,8 +29,7 @@ struct DupDetail {
 
 /// An ordered table of detail rows, numbered from 1 in file order. A row
 /// position is a 16-bit signed number, so a table holds at most 32767 rows.
-template <typename Row>
-class DetailTable {
+template <typename Row> class DetailTable {
 public:
     static constexpr int kMaxRows = 32767;
 

@@ -37,10 +37,10 @@ public:
                 ReadTotal();
             else if (code == u"10")
                 ReadSubtotal(u"10", statement_.summary.txtCountTel, statement_.summary.txtTimeTel,
-                             statement_.summary.txtSubtotalTel);
+                    statement_.summary.txtSubtotalTel);
             else if (code == u"20")
                 ReadSubtotal(u"20", statement_.summary.txtCountDup, statement_.summary.txtTimeDup,
-                             statement_.summary.txtSubtotalDup);
+                    statement_.summary.txtSubtotalDup);
             else if (code == u"12")
                 ReadCall();
             else if (code == u"22")
@@ -158,8 +158,7 @@ private:
             statement_.summary.txtTotal = FormatGrouped(total);
     }
 
-    void ReadSubtotal(std::u16string_view code, std::u16string& count, std::u16string& time,
-                      std::u16string& subtotal)
+    void ReadSubtotal(std::u16string_view code, std::u16string& count, std::u16string& time, std::u16string& subtotal)
     {
         StartRecord(code, 4);
         std::u16string value;
@@ -181,9 +180,9 @@ private:
         // The row joins the table only once all its fields have been read, so a
         // record cut short never shows as a row the file did not hold.
         TelDetail row;
-        if (NextTrimmed(row.TelNum) && NextStartTime(row.StartTime, u"通話開始日時") &&
-            NextTrimmed(row.DestTelNum) && NextTrimmed(row.DestArea) && NextTrimmed(row.Duration) &&
-            NextCharge(row.Charge, u"通話料金") && NextTrimmed(row.CallKind))
+        if (NextTrimmed(row.TelNum) && NextStartTime(row.StartTime, u"通話開始日時") && NextTrimmed(row.DestTelNum)
+            && NextTrimmed(row.DestArea) && NextTrimmed(row.Duration) && NextCharge(row.Charge, u"通話料金")
+            && NextTrimmed(row.CallKind))
             statement_.telDetails.Append(std::move(row));
     }
 
@@ -195,8 +194,8 @@ private:
             return;
         }
         DupDetail row;
-        if (NextTrimmed(row.DupId) && NextStartTime(row.StartTime, u"接続開始日時") && Skip() && Skip() &&
-            NextTrimmed(row.Duration) && NextCharge(row.Charge, u"接続料金"))
+        if (NextTrimmed(row.DupId) && NextStartTime(row.StartTime, u"接続開始日時") && Skip() && Skip()
+            && NextTrimmed(row.Duration) && NextCharge(row.Charge, u"接続料金"))
             statement_.dupDetails.Append(std::move(row));
     }
 
@@ -217,8 +216,8 @@ std::u16string PathText(const std::filesystem::path& path)
 }
 
 // The whole file, or the failure that kept it from being read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, const RecordMessages& messages,
-                                         LoadResult& failure)
+std::optional<std::string> ReadFileBytes(
+    const std::filesystem::path& path, const RecordMessages& messages, LoadResult& failure)
 {
     errno = 0;
     std::ifstream file(path, std::ios::binary);
@@ -249,14 +248,13 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, cons
 
 bool HasMultiByteUtf8(std::string_view bytes)
 {
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
-           platform::utf8::IsValid(bytes);
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })
+        && platform::utf8::IsValid(bytes);
 }
 
 // Steps shared by both ways in: empty the tables, let the windows close, read,
 // and always let the windows follow the tables afterwards.
-template <typename ReadText>
-LoadResult Load(Statement& statement, const LoadCallbacks& callbacks, ReadText readText)
+template <typename ReadText> LoadResult Load(Statement& statement, const LoadCallbacks& callbacks, ReadText readText)
 {
     statement.telDetails.Clear();
     statement.dupDetails.Clear();
@@ -280,8 +278,8 @@ std::u16string DecodeStatementText(std::string_view bytes)
     return platform::cp932::Decode(bytes);
 }
 
-LoadResult LoadStatementFromBytes(std::string_view bytes, std::u16string_view fileName, Statement& statement,
-                                  const LoadCallbacks& callbacks)
+LoadResult LoadStatementFromBytes(
+    std::string_view bytes, std::u16string_view fileName, Statement& statement, const LoadCallbacks& callbacks)
 {
     return Load(statement, callbacks, [&]() -> LoadResult {
         if (bytes.size() > kMaxStatementBytes)

@@ -22,7 +22,7 @@ struct LoadCallbacks {
 /// Why a load stopped. What was read before the failure stays in the statement.
 struct LoadFailure {
     std::u16string message; // for the user, in Japanese
-    int line = 0;           // where in the file, from 1; 0 when the file could not be read at all
+    int line = 0; // where in the file, from 1; 0 when the file could not be read at all
 };
 
 using LoadResult = std::optional<LoadFailure>;
@@ -35,12 +35,12 @@ constexpr std::size_t kMaxStatementBytes = 64 * 1024 * 1024;
 /// Reads the statement file at path into statement: empties both tables, then
 /// fills them and overwrites the summary values the file sets. Gives the
 /// failure that stopped the load, or nothing when the whole file was read.
-[[nodiscard]] LoadResult LoadStatement(const std::filesystem::path& path, Statement& statement,
-                                       const LoadCallbacks& callbacks = {});
+[[nodiscard]] LoadResult LoadStatement(
+    const std::filesystem::path& path, Statement& statement, const LoadCallbacks& callbacks = {});
 
 /// The same for a statement already in memory; fileName names it in messages.
-[[nodiscard]] LoadResult LoadStatementFromBytes(std::string_view bytes, std::u16string_view fileName,
-                                                Statement& statement, const LoadCallbacks& callbacks = {});
+[[nodiscard]] LoadResult LoadStatementFromBytes(
+    std::string_view bytes, std::u16string_view fileName, Statement& statement, const LoadCallbacks& callbacks = {});
 
 /// The text of statement bytes: UTF-8 when they start with a byte-order mark or
 /// are valid UTF-8 holding multi-byte characters, otherwise code page 932.

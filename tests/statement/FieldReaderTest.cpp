@@ -1,0 +1,75 @@
+#include "FieldReader.h"
+#include "TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using statement::FieldReader;
+
+namespace {
+
+struct Field {
+    std::u16string text;
+    int line;
+    bool operator==(const Field&) const = default;
+};
+
+void PrintTo(const Field& field, std::ostream* os)
+{
+    *os << "{\"" << platform::utf8::Encode(field.text) << "\", line " << field.line << "}";
+}
+
+std::vector<Field> ReadAll(std::string_view text)
+{
+    const std::u16string decoded = U16(text);
+    FieldReader reader(decoded);
+    std::vector<Field> fields;
+    while (!reader.AtEnd()) {
+        const std::u16string_view field = reader.Read();
+        fields.push_back({std::u16string(field), reader.FieldLine()});
+    }
+    return fields;
+}
+
+struct Case {
+    const char* name;
+    const char* text;
+    std::vector<Field> expected;
+};
+
+class FieldReaderCases : public testing::TestWithParam<Case> { };
+
+TEST_P(FieldReaderCases, SplitsAsExpected)
+{
+    EXPECT_EQ(ReadAll(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldReaderCases,
+    testing::Values(Case{"Commas", "a,b,c", {{u"a", 1}, {u"b", 1}, {u"c", 1}}},
+        Case{"LineEndsSeparateFields", "a\nb\rc\r\nd", {{u"a", 1}, {u"b", 2}, {u"c", 3}, {u"d", 4}}},
+        Case{"CrLfIsOneSeparator", "a\r\n\r\nb", {{u"a", 1}, {u"", 2}, {u"b", 3}}},
+        Case{"FinalLineEndEndsTheText", "a,b\r\n", {{u"a", 1}, {u"b", 1}}},
+        Case{"EmptyFields", "a,,b,", {{u"a", 1}, {u"", 1}, {u"b", 1}}},
+        Case{"LeadingSpacesSkippedTrailingKept", "  a  ,   , b", {{u"a  ", 1}, {u"", 1}, {u"b", 1}}},
+        Case{"QuotedFieldHoldsCommasAndLineEnds", "\"a,b\",\"c\r\nd\",e", {{u"a,b", 1}, {u"c\r\nd", 1}, {u"e", 2}}},
+        Case{"SpacesBeforeAQuote", "  \" a \",b", {{u" a ", 1}, {u"b", 1}}},
+        Case{"QuotedEmpty", "\"\",x", {{u"", 1}, {u"x", 1}}},
+        Case{"DoubledQuoteIsOneQuote", "\"say \"\"hi\"\"\",x", {{u"say \"hi\"", 1}, {u"x", 1}}},
+        Case{"TextAfterClosingQuoteIsKept", "\"ab\"cd,e", {{u"abcd", 1}, {u"e", 1}}},
+        Case{"UnclosedQuoteRunsToTheEnd", "a,\"b,c\nd", {{u"a", 1}, {u"b,c\nd", 1}}},
+        Case{"QuoteInsideUnquotedFieldIsText", "a\"b,c", {{u"a\"b", 1}, {u"c", 1}}},
+        Case{"Japanese", "大阪,\"那覇,沖縄\"", {{u"大阪", 1}, {u"那覇,沖縄", 1}}},
+        Case{"OnlySpaces", "   ", {{u"", 1}}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(FieldReader, CountsLinesInsideQuotedFields)
+{
+    const auto fields = ReadAll("\"a\nb\nc\",d\n\"e\"\"\nf\",g");
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[1], (Field{u"d", 3}));
+    EXPECT_EQ(fields[2], (Field{u"e\"\nf", 4}));
+    EXPECT_EQ(fields[3], (Field{u"g", 5}));
+}
+
+} // namespace

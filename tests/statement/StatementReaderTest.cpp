@@ -1,0 +1,352 @@
+#include "StatementReader.h"
+#include "Conversions.h"
+#include "TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+using namespace statement;
+
+namespace {
+
+const char* const kFullStatement = "利用明細,照会番号,氏名,利用期間\r\n"
+                                   "01,ご利用明細,03-1234-5678,テスト様,2003/03/01～2003/03/31\r\n"
+                                   "02,ご請求金額,12345\r\n"
+                                   "03,電話サービス\r\n"
+                                   "10,電話小計,1234,12:34:56,5678\r\n"
+                                   "11,電話番号,通話日,通話時刻,通話先,地域,時間,料金,区分\r\n"
+                                   "12,03-1234-5678,2003/03/31,23:59:00,06-6123-4567,大阪,3:07,80,県外\r\n"
+                                   "12, 03-1234-5678 ,2003/4/1,9:05:03,011-222-3333,札幌,0:59,\"1,500\",県外\r\n"
+                                   "21,ID,日付,時刻,アクセス番号,地域,時間,料金\r\n"
+                                   "20,接続小計,2,45:10,0\r\n"
+                                   "22,user01,2003/03/02,22:10:00,0570-00-1234,東京,45:00,0\r\n"
+                                   "22,user01,2003/03/03,7:00:00,0570-00-1234,東京,0:10,-300\r\n";
+
+LoadResult Load(std::string_view utf8Text, Statement& statement, const LoadCallbacks& callbacks = {})
+{
+    return LoadStatementFromBytes(Cp932(utf8Text), u"test.csv", statement, callbacks);
+}
+
+TEST(LoadStatement, ReadsEveryRecordOfAStatement)
+{
+    Statement statement;
+    ASSERT_FALSE(Load(kFullStatement, statement));
+
+    const StatementSummary& s = statement.summary;
+    EXPECT_EQ(s.txtTelNum, u"03-1234-5678");
+    EXPECT_EQ(s.txtDateStart, u"2003/03/01");
+    EXPECT_EQ(s.txtDateEnd, u"2003/03/31");
+    EXPECT_EQ(s.txtTotal, u"12,345");
+    EXPECT_EQ(s.txtCountTel, u"1,234");
+    EXPECT_EQ(s.txtTimeTel, u"12:34:56");
+    EXPECT_EQ(s.txtSubtotalTel, u"5,678");
+    EXPECT_EQ(s.txtCountDup, u"2");
+    EXPECT_EQ(s.txtTimeDup, u"45:10");
+    EXPECT_EQ(s.txtSubtotalDup, u"0");
+
+    ASSERT_EQ(statement.telDetails.Count(), 2);
+    const TelDetail& first = statement.telDetails.At(1);
+    EXPECT_EQ(first.TelNum, u"03-1234-5678");
+    EXPECT_EQ(FormatDateTime(first.StartTime), u"2003/03/31 23:59:00");
+    EXPECT_EQ(first.DestTelNum, u"06-6123-4567");
+    EXPECT_EQ(first.DestArea, U16("大阪"));
+    EXPECT_EQ(first.Duration, u"3:07");
+    EXPECT_EQ(first.Charge, 80);
+    EXPECT_EQ(first.CallKind, U16("県外"));
+    const TelDetail& second = statement.telDetails.At(2);
+    EXPECT_EQ(second.TelNum, u"03-1234-5678"); // trimmed
+    EXPECT_EQ(FormatDateTime(second.StartTime), u"2003/04/01 9:05:03");
+    EXPECT_EQ(second.Charge, 1500);
+
+    ASSERT_EQ(statement.dupDetails.Count(), 2);
+    const DupDetail& connection = statement.dupDetails.At(2);
+    EXPECT_EQ(connection.DupId, u"user01");
+    EXPECT_EQ(FormatDateTime(connection.StartTime), u"2003/03/03 7:00:00");
+    EXPECT_EQ(connection.Duration, u"0:10");
+    EXPECT_EQ(connection.Charge, -300);
+}
+
+TEST(LoadStatement, ReadsRecordsAsAStreamOfFields)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* total; // txtTotal afterwards
+        int calls;
+    };
+    const Case cases[] = {
+        // A call line's ninth field is read as a record code.
+        {"NinthFieldOfACallIsACode", "12,a,2003/04/01,9:00:00,b,c,1:00,10,d,02,x,777\n", "777", 1},
+        // Pass-over codes take no fields: the rest of their line is examined field by field.
+        {"AfterPassOver03", "03,02,x,1000\n", "1,000", 0},
+        {"AfterPassOver11", "11,x,02,y,2000\n", "2,000", 0},
+        {"AfterPassOver21", "21,02,y,3000\n", "3,000", 0},
+        {"RecordSpansLines", "02\n x \n 4000 \n", "4,000", 0},
+        {"CodeTrimmed", " 02 ,x,5000", "5,000", 0},
+        {"QuotedCode", "\"02\",x,6000", "6,000", 0},
+        {"CodeWithSuffixIsNoCode", "02a,x,7000", "", 0},
+        {"CodeWithPrefixIsNoCode", "002,x,7000", "", 0},
+        {"FieldsOfUnknownRecordsPassedOver", "99,1,2,3\n", "", 0},
+        {"TotalThatIsNoNumberShownAsWritten", "02,x,abc", "abc", 0},
+        {"BlankLinesAndEmptyFields", "\n\n,,\n02,x,,\n", "", 0},
+    };
+    for (const auto& c : cases) {
+        Statement statement;
+        EXPECT_FALSE(Load(c.text, statement)) << c.name;
+        EXPECT_EQ(statement.summary.txtTotal, U16(c.total)) << c.name;
+        EXPECT_EQ(statement.telDetails.Count(), c.calls) << c.name;
+    }
+}
+
+TEST(LoadStatement, EmptyOrHeaderOnlyFileLeavesEverythingEmpty)
+{
+    for (const char* text : {"", "\r\n", "利用明細,照会番号,氏名\r\n"}) {
+        Statement statement;
+        ASSERT_FALSE(Load(kFullStatement, statement));
+        EXPECT_FALSE(Load(text, statement));
+        EXPECT_FALSE(statement.telDetails.HasRows());
+        EXPECT_FALSE(statement.dupDetails.HasRows());
+        EXPECT_EQ(statement.summary.txtTelNum, u"03-1234-5678"); // the summary is never cleared
+    }
+}
+
+TEST(LoadStatement, SecondLoadReplacesOnlyWhatItSets)
+{
+    Statement statement;
+    ASSERT_FALSE(Load(kFullStatement, statement));
+    ASSERT_FALSE(Load("01,x,090-0000-1111,y,2003/05/01～2003/05/31\n02,x,99\n", statement));
+
+    EXPECT_EQ(statement.summary.txtTelNum, u"090-0000-1111");
+    EXPECT_EQ(statement.summary.txtDateStart, u"2003/05/01");
+    EXPECT_EQ(statement.summary.txtTotal, u"99");
+    EXPECT_EQ(statement.summary.txtCountTel, u"1,234"); // left from the first file
+    EXPECT_EQ(statement.summary.txtTimeDup, u"45:10");
+    EXPECT_FALSE(statement.telDetails.HasRows());
+    EXPECT_FALSE(statement.dupDetails.HasRows());
+}
+
+TEST(LoadStatement, SplitsThePeriodAtATilde)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2003/03/01～2003/03/31", "2003/03/31"},
+        {"2003/03/01〜2003/03/30", "2003/03/30"}, // wave dash, as other mappings of the same bytes give it
+        {"2003/03/01~2003/03/29", "2003/03/29"},
+        {"2003/03/01 ～ 2003/03/28", "2003/03/28"},
+        {"2003/03/01～2003/03/27 12:00", "2003/03/27 12:00:00"},
+    };
+    for (const auto& [period, end] : cases) {
+        Statement statement;
+        const std::string utf8 = std::string("\xEF\xBB\xBF"
+                                             "01,x,y,z,")
+            + period;
+        EXPECT_FALSE(LoadStatementFromBytes(utf8, u"test.csv", statement)) << period;
+        EXPECT_EQ(statement.summary.txtDateStart, u"2003/03/01") << period;
+        EXPECT_EQ(statement.summary.txtDateEnd, U16(end)) << period;
+    }
+}
+
+TEST(LoadStatement, ReadsTheTildeAsItsCodePageBytes)
+{
+    Statement statement;
+    const std::string bytes = "01,x,y,z,2003/03/01\x81\x60"
+                              "2003/03/31";
+    EXPECT_FALSE(LoadStatementFromBytes(bytes, u"test.csv", statement));
+    EXPECT_EQ(statement.summary.txtDateEnd, u"2003/03/31");
+}
+
+struct FailureCase {
+    const char* name;
+    const char* text;
+    int line;
+    std::vector<const char*> messageParts;
+    int calls; // complete rows kept
+    int connections;
+    const char* telNum;
+    const char* dateStart;
+    const char* dateEnd;
+};
+
+class LoadFailures : public testing::TestWithParam<FailureCase> { };
+
+TEST_P(LoadFailures, StopKeepWhatWasReadAndSayWhere)
+{
+    const FailureCase& c = GetParam();
+    Statement statement;
+    statement.summary.txtDateEnd = u"before";
+    int ends = 0;
+    const LoadResult failure = Load(c.text, statement, {{}, [&] { ++ends; }});
+
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, c.line);
+    EXPECT_NE(failure->message.find(u"test.csv"), std::u16string::npos) << platform::utf8::Encode(failure->message);
+    for (const char* part : c.messageParts)
+        EXPECT_NE(failure->message.find(U16(part)), std::u16string::npos)
+            << part << " in " << platform::utf8::Encode(failure->message);
+    EXPECT_EQ(statement.telDetails.Count(), c.calls);
+    EXPECT_EQ(statement.dupDetails.Count(), c.connections);
+    EXPECT_EQ(statement.summary.txtTelNum, U16(c.telNum));
+    EXPECT_EQ(statement.summary.txtDateStart, U16(c.dateStart));
+    EXPECT_EQ(statement.summary.txtDateEnd, U16(c.dateEnd));
+    EXPECT_EQ(ends, 1);
+}
+
+const char* const kGoodCall = "12,03-1111-2222,2003/04/01,9:00:00,06-1111-2222,大阪,1:00,10,県外\n";
+const char* const kGoodConnection = "22,id,2003/04/01,9:00:00,a,b,1:00,0\n";
+
+std::string Text(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines)
+        text += line;
+    return text;
+}
+
+const std::string kBadCallDate = Text({kGoodCall, kGoodConnection, "12,x,2003/02/30,9:00:00,y,z,1:00,10,k\n"});
+const std::string kBadCallCharge = Text({kGoodCall, kGoodCall, "12,x,2003/04/01,9:00:00,y,z,1:00,32768,k\n"});
+const std::string kBadConnectionCharge = Text({kGoodConnection, "22,id,2003/04/01,9:00:00,a,b,1:00,abc\n"});
+const std::string kCutCall = Text({kGoodCall, "12,x,2003/04/01,9:00:00,y\n"});
+const std::string kCutHeader = Text({"01,x,03-9999-0000\n"});
+
+INSTANTIATE_TEST_SUITE_P(Reader, LoadFailures,
+    testing::Values(FailureCase{"CallDateThatIsNoDate", kBadCallDate.c_str(), 3,
+                        {"3 行目", "通話開始日時", "「2003/02/30 9:00:00」"}, 1, 1, "", "", "before"},
+        FailureCase{
+            "CallChargeOutOfRange", kBadCallCharge.c_str(), 3, {"通話料金", "「32768」"}, 2, 0, "", "", "before"},
+        FailureCase{"ConnectionChargeThatIsNoNumber", kBadConnectionCharge.c_str(), 2, {"接続料金", "「abc」"}, 0, 1,
+            "", "", "before"},
+        FailureCase{"PeriodWithoutTilde", "01,x,03-9999-0000,y,2003/03/01\n", 1, {"利用期間", "～", "「2003/03/01」"},
+            0, 0, "03-9999-0000", "2003/03/01", "before"},
+        FailureCase{"EmptyPeriod", "01,x,03-9999-0000,y,\n", 1, {"利用期間"}, 0, 0, "03-9999-0000", "", "before"},
+        FailureCase{"PeriodEndThatIsNoDate", "01,x,03-9999-0000,y,2003/03/01～later\n", 1, {"終了日", "「later」"}, 0,
+            0, "03-9999-0000", "2003/03/01", "before"},
+        FailureCase{"FileEndsInsideACall", kCutCall.c_str(), 2, {"「12」", "8 個", "4 個"}, 1, 0, "", "", "before"},
+        FailureCase{"FileEndsInsideTheHeader", kCutHeader.c_str(), 1, {"「01」", "4 個", "2 個"}, 0, 0, "03-9999-0000",
+            "", "before"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+std::string ManyCalls(int count)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) * 64);
+    for (int i = 0; i < count; ++i)
+        text += "12,03-1111-2222,2003/04/01,9:00:00,06-1111-2222,x,1:00," + std::to_string(i % 1000) + ",k\n";
+    return text;
+}
+
+TEST(LoadStatement, HoldsTablesUpToTheirLimit)
+{
+    Statement statement;
+    EXPECT_FALSE(LoadStatementFromBytes(ManyCalls(TelDetails::kMaxRows), u"full.csv", statement));
+    EXPECT_EQ(statement.telDetails.Count(), 32767);
+    EXPECT_EQ(statement.telDetails.At(32767).Charge, 32766 % 1000);
+}
+
+TEST(LoadStatement, StopsAtTheRowPastTheLimit)
+{
+    Statement statement;
+    const std::string text = ManyCalls(TelDetails::kMaxRows + 1) + kGoodConnection;
+    const LoadResult failure = LoadStatementFromBytes(text, u"full.csv", statement);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 32768);
+    EXPECT_NE(failure->message.find(u"32,767"), std::u16string::npos);
+    EXPECT_EQ(statement.telDetails.Count(), 32767);
+    EXPECT_EQ(statement.dupDetails.Count(), 0);
+}
+
+TEST(LoadStatement, RunsItsPointsAroundTheRead)
+{
+    Statement statement;
+    ASSERT_FALSE(Load(kFullStatement, statement));
+    std::vector<std::string> events;
+    const LoadCallbacks callbacks{[&] {
+                                      events.push_back("start");
+                                      EXPECT_FALSE(statement.telDetails.HasRows()); // the tables are emptied first
+                                      EXPECT_FALSE(statement.dupDetails.HasRows());
+                                  },
+        [&] {
+            events.push_back("end");
+            EXPECT_EQ(statement.telDetails.Count(), 1);
+        }};
+    EXPECT_TRUE(Load(Text({kGoodCall, "12,x"}), statement, callbacks));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
+}
+
+TEST(LoadStatement, ReadsUtf8ResavedByAnEditor)
+{
+    const std::string text
+        = "01,x,03-1234-5678,y,2003/03/01～2003/03/31\n12,a,2003/04/01,9:00:00,b,那覇,1:00,10,県外\n";
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + text, text}) {
+        Statement statement;
+        EXPECT_FALSE(LoadStatementFromBytes(bytes, u"utf8.csv", statement));
+        EXPECT_EQ(statement.summary.txtDateEnd, u"2003/03/31");
+        ASSERT_EQ(statement.telDetails.Count(), 1);
+        EXPECT_EQ(statement.telDetails.At(1).DestArea, U16("那覇"));
+    }
+}
+
+TEST(LoadStatement, DecodesInvalidCodePageBytesAsReplacement)
+{
+    Statement statement;
+    // 0x80 is no character; 0x81 followed by a comma is a lead byte without its trail.
+    const std::string bytes = "12,a,2003/04/01,9:00:00,b,\x80\x81,1:00,10,\x83\n";
+    EXPECT_FALSE(LoadStatementFromBytes(bytes, u"bad.csv", statement));
+    ASSERT_EQ(statement.telDetails.Count(), 1);
+    EXPECT_EQ(statement.telDetails.At(1).DestArea, u"\uFFFD\uFFFD");
+    EXPECT_EQ(statement.telDetails.At(1).Duration, u"1:00");
+    EXPECT_EQ(statement.telDetails.At(1).CallKind, u"\uFFFD");
+}
+
+class StatementFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path()
+            / ("marrowick-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes)
+    {
+        const auto path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(StatementFile, OpensAPathWhateverItsCharacters)
+{
+    // A name that CP932 cannot hold, and a path longer than any fixed buffer would take.
+    const std::filesystem::path name = std::u8string(u8"明細_Ω_\U0001F4DE_") + std::u8string(200, u8'x') + u8".csv";
+    const auto path = Write(name, Cp932(kFullStatement));
+    Statement statement;
+    EXPECT_FALSE(LoadStatement(path, statement));
+    EXPECT_EQ(statement.telDetails.Count(), 2);
+}
+
+TEST_F(StatementFile, FileThatCannotBeOpenedIsAFailure)
+{
+    Statement statement;
+    ASSERT_FALSE(Load(kFullStatement, statement));
+    int starts = 0, ends = 0;
+    const auto missing = folder_ / "ない.csv";
+    const LoadResult failure = LoadStatement(missing, statement, {[&] { ++starts; }, [&] { ++ends; }});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 0);
+    EXPECT_NE(failure->message.find(U16(missing.string())), std::u16string::npos);
+    EXPECT_NE(failure->message.find(U16("開けませんでした")), std::u16string::npos);
+    EXPECT_FALSE(statement.telDetails.HasRows());
+    EXPECT_EQ(statement.summary.txtTelNum, u"03-1234-5678");
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+
+    EXPECT_TRUE(LoadStatement(folder_, statement)); // a folder is no statement
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CodePage.h"
+
+#include <string>
+#include <string_view>
+
+// Tests write their expectations in UTF-8 literals; the program holds UTF-16.
+inline std::u16string U16(std::string_view utf8)
+{
+    return platform::utf8::Decode(utf8);
+}
+
+// Statement bytes as a carrier writes them: CP932.
+inline std::string Cp932(std::string_view utf8)
+{
+    return platform::cp932::Encode(platform::utf8::Decode(utf8));
+}
