@@ -37,7 +37,11 @@ SortKind ColumnSortKind(DetailWindow window, int column);
 
 /// Each comparator reads both cell texts as values of its kind. A text that
 /// does not read as one orders as the smallest value of its column when
-/// ascending; two such texts are equal.
+/// ascending (and so last when descending); two such texts are equal.
+/// Descending reverses every ascending answer. Each is a strict weak order and
+/// never throws: CompareText is ordinal over UTF-16 code units, CompareNumber
+/// reads ParseCurrency, CompareDate ParseDateTime, CompareDuration
+/// ParseDuration.
 Order CompareText(std::u16string_view first, std::u16string_view second, SortDirection direction);
 Order CompareNumber(std::u16string_view first, std::u16string_view second, SortDirection direction);
 Order CompareDate(std::u16string_view first, std::u16string_view second, SortDirection direction);
