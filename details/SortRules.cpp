@@ -1,5 +1,7 @@
 #include "SortRules.h"
 
+#include "SortValue.h"
+
 #include "Conversions.h"
 
 #include <cmath>
@@ -15,32 +17,48 @@ Order InDirection(Order ascending, SortDirection direction)
     return static_cast<Order>(-static_cast<std::int32_t>(ascending));
 }
 
-// A cell that did not read as a value (no value) sorts below every value, and
-// all such cells tie, so the order stays a strict weak ordering.
-template <typename Value>
-Order CompareValues(const std::optional<Value>& first, const std::optional<Value>& second, SortDirection direction)
+template <typename Value> SortValue ValueOrNothing(const std::optional<Value>& value)
 {
-    Order ascending = Order::Equal;
-    if (!first || !second)
-        ascending = first ? Order::After : second ? Order::Before : Order::Equal;
-    else if (*first < *second)
-        ascending = Order::Before;
-    else if (*second < *first)
-        ascending = Order::After;
-    return InDirection(ascending, direction);
-}
-
-// NaN compares false with everything and would break the ordering, so it
-// counts as a cell without a value; infinities order as they are.
-std::optional<double> DurationValue(std::u16string_view text)
-{
-    const std::optional<double> seconds = statement::ParseDuration(text);
-    if (seconds && std::isnan(*seconds))
-        return std::nullopt;
-    return seconds;
+    if (value)
+        return *value;
+    return std::monostate();
 }
 
 } // namespace
+
+SortValue ReadSortValue(SortKind kind, std::u16string_view text)
+{
+    switch (kind) {
+    case SortKind::Number:
+        return ValueOrNothing(statement::ParseCurrency(text));
+    case SortKind::DateTime:
+        return ValueOrNothing(statement::ParseDateTime(text));
+    case SortKind::Duration: {
+        // NaN compares false with everything and would break the ordering, so
+        // it counts as a cell without a value; infinities order as they are.
+        const std::optional<double> seconds = statement::ParseDuration(text);
+        if (seconds && std::isnan(*seconds))
+            return std::monostate();
+        return ValueOrNothing(seconds);
+    }
+    case SortKind::Text:
+        break;
+    }
+    return std::u16string(text);
+}
+
+Order CompareSortValues(const SortValue& first, const SortValue& second, SortDirection direction)
+{
+    // Variants order by alternative first: a cell without a value (std::monostate,
+    // the first) sorts below every value and all such cells tie, so the order
+    // stays a strict weak ordering. Values of one kind compare as values.
+    Order ascending = Order::Equal;
+    if (first < second)
+        ascending = Order::Before;
+    else if (second < first)
+        ascending = Order::After;
+    return InDirection(ascending, direction);
+}
 
 void ApplyColumnClick(SortState& state, int column)
 {
@@ -88,17 +106,20 @@ Order CompareText(std::u16string_view first, std::u16string_view second, SortDir
 
 Order CompareNumber(std::u16string_view first, std::u16string_view second, SortDirection direction)
 {
-    return CompareValues(statement::ParseCurrency(first), statement::ParseCurrency(second), direction);
+    return CompareSortValues(
+        ReadSortValue(SortKind::Number, first), ReadSortValue(SortKind::Number, second), direction);
 }
 
 Order CompareDate(std::u16string_view first, std::u16string_view second, SortDirection direction)
 {
-    return CompareValues(statement::ParseDateTime(first), statement::ParseDateTime(second), direction);
+    return CompareSortValues(
+        ReadSortValue(SortKind::DateTime, first), ReadSortValue(SortKind::DateTime, second), direction);
 }
 
 Order CompareDuration(std::u16string_view first, std::u16string_view second, SortDirection direction)
 {
-    return CompareValues(DurationValue(first), DurationValue(second), direction);
+    return CompareSortValues(
+        ReadSortValue(SortKind::Duration, first), ReadSortValue(SortKind::Duration, second), direction);
 }
 
 } // namespace details

@@ -21,8 +21,8 @@ enum class Order : std::int32_t { Before = -1, Equal = 0, After = 1 };
 /// The sort of one open detail window.
 struct SortState {
     std::int32_t SortOrder = 0; // 0 ascending, 1 descending
-    std::int16_t SortKey = 0;   // 1-based column last clicked, 0 for none
-    bool IsSorted = false;      // a column has been clicked at least once
+    std::int16_t SortKey = 0; // 1-based column last clicked, 0 for none
+    bool IsSorted = false; // a column has been clicked at least once
 };
 
 /// A click on column (1-based): a repeated click on the sorted column reverses

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -24,6 +25,28 @@ bool IsTrailByte(unsigned char byte)
     return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
 }
 
+// Copies the run of ASCII bytes at the start of bytes to out, one unit each,
+// and moves out past it; gives the run's length.
+std::size_t CopyAscii(std::string_view bytes, char16_t*& out)
+{
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t i = 0;
+    for (; i + kWord <= bytes.size(); i += kWord) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, kWord);
+        if (word & kHighBits)
+            break;
+        for (std::size_t k = 0; k < kWord; ++k)
+            out[k] = in[i + k];
+        out += kWord;
+    }
+    for (; i < bytes.size() && in[i] < 0x80; ++i)
+        *out++ = in[i];
+    return i;
+}
+
 } // namespace
 
 Decoded DecodeOne(std::string_view bytes)
@@ -44,13 +67,22 @@ Decoded DecodeOne(std::string_view bytes)
 
 std::u16string Decode(std::string_view bytes)
 {
-    std::u16string text;
-    text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto [unit, length] = DecodeOne(bytes);
-        text.push_back(unit);
-        bytes.remove_prefix(length);
+    // No byte gives more than one unit, so the text is sized once and cut to
+    // length at the end.
+    std::u16string text(bytes.size(), u'\0');
+    char16_t* out = text.data();
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Most of a statement is ASCII (digits, separators, times): runs of it
+        // are copied a word at a time.
+        i += CopyAscii(bytes.substr(i), out);
+        if (i == bytes.size())
+            break;
+        const auto [unit, length] = DecodeOne(bytes.substr(i));
+        *out++ = unit;
+        i += length;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
@@ -164,10 +196,17 @@ std::u16string Decode(std::string_view bytes)
 
 std::string Encode(std::u16string_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size());
+    // No unit takes more than three bytes (a surrogate pair takes four for
+    // two), so the text is sized once and cut to length at the end.
+    std::string bytes(text.size() * 3, '\0');
+    char* out = bytes.data();
+    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t codePoint = text[i];
+        if (codePoint < 0x80) {
+            put(codePoint);
+            continue;
+        }
         if (codePoint >= 0xD800 && codePoint <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
             && text[i + 1] <= 0xDFFF) {
             codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (text[i + 1] - 0xDC00);
@@ -175,22 +214,22 @@ std::string Encode(std::u16string_view text)
         } else if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
             codePoint = 0xFFFD;
         }
-        if (codePoint < 0x80) {
-            bytes.push_back(static_cast<char>(codePoint));
-        } else if (codePoint < 0x800) {
-            bytes.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-            bytes.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        if (codePoint < 0x800) {
+            put(0xC0 | (codePoint >> 6));
+            put(0x80 | (codePoint & 0x3F));
         } else if (codePoint < 0x10000) {
-            bytes.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-            bytes.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-            bytes.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+            put(0xE0 | (codePoint >> 12));
+            put(0x80 | ((codePoint >> 6) & 0x3F));
+            put(0x80 | (codePoint & 0x3F));
         } else {
-            bytes.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-            bytes.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-            bytes.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-            bytes.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+            put(0xF0 | (codePoint >> 18));
+            put(0x80 | ((codePoint >> 12) & 0x3F));
+            put(0x80 | ((codePoint >> 6) & 0x3F));
+            put(0x80 | (codePoint & 0x3F));
         }
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    bytes.shrink_to_fit();
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Locale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -129,8 +130,36 @@ std::u16string FormatGrouped(std::u16string_view text)
 std::u16string FormatDateTime(DateTime value)
 {
     using namespace platform::locale_ja;
-    return ShortDateText(value.Year(), value.Month(), value.Day()) + u' '
-        + LongTimeText(value.Hour(), value.Minute(), value.Second());
+    const int year = value.Year();
+    if (year < 0 || year > 9999) // never from a statement file
+        return ShortDateText(year, value.Month(), value.Day()) + u' '
+            + LongTimeText(value.Hour(), value.Minute(), value.Second());
+
+    // The detail lists and the export write this for every row, so it is
+    // written in one pass: the short date, a space, then the long time.
+    char16_t text[19];
+    std::size_t length = 0;
+    const auto put = [&text, &length](int unit) { text[length++] = static_cast<char16_t>(unit); };
+    const auto twoDigits = [&put](int number) {
+        put(u'0' + number / 10);
+        put(u'0' + number % 10);
+    };
+    twoDigits(year / 100);
+    twoDigits(year % 100);
+    put(kDateSeparator);
+    twoDigits(value.Month());
+    put(kDateSeparator);
+    twoDigits(value.Day());
+    put(u' ');
+    const int hour = value.Hour();
+    if (hour >= 10)
+        put(u'0' + hour / 10);
+    put(u'0' + hour % 10);
+    put(kTimeSeparator);
+    twoDigits(value.Minute());
+    put(kTimeSeparator);
+    twoDigits(value.Second());
+    return std::u16string(text, length);
 }
 
 std::u16string FormatShortDate(DateTime value)
@@ -155,6 +184,17 @@ std::optional<DateTime> ParseDateTime(std::u16string_view text)
 
 std::optional<std::int16_t> ParseCharge(std::u16string_view text)
 {
+    // Nearly every charge in a statement is a few bare digits: read those
+    // directly. Every other text goes the general way.
+    if (!text.empty() && text.size() <= 5
+        && std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+        int value = 0;
+        for (const char16_t digit : text)
+            value = value * 10 + (digit - u'0');
+        if (value > std::numeric_limits<std::int16_t>::max())
+            return std::nullopt;
+        return static_cast<std::int16_t>(value);
+    }
     const auto number = platform::locale_ja::ReadNumber(text);
     if (!number)
         return std::nullopt;

@@ -17,6 +17,17 @@ namespace {
 // and the target system's text comparison also matches the half-width tilde.
 constexpr std::u16string_view kPeriodSeparators = u"\uFF5E\u301C~";
 
+// What TrimSpaces keeps of a field, as a view: a field may be as long as the
+// file, and most are only compared or converted, so copying them would double
+// what a load needs at its peak.
+std::u16string_view TrimmedView(std::u16string_view text)
+{
+    const std::size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
 class RecordLoop {
 public:
     RecordLoop(std::u16string_view text, std::u16string_view fileName, Statement& statement)
@@ -29,7 +40,7 @@ public:
     LoadResult Run()
     {
         while (!fields_.AtEnd() && !failure_) {
-            const std::u16string code = TrimSpaces(fields_.Read());
+            const std::u16string_view code = TrimmedView(fields_.Read());
             recordLine_ = fields_.FieldLine();
             if (code == u"01")
                 ReadHeader();
@@ -79,6 +90,15 @@ private:
         return Next(ignored);
     }
 
+    // The view is valid until the next field is read.
+    bool NextTrimmedView(std::u16string_view& value)
+    {
+        if (!Next(value))
+            return false;
+        value = TrimmedView(value);
+        return true;
+    }
+
     bool NextTrimmed(std::u16string& value)
     {
         std::u16string_view field;
@@ -93,7 +113,8 @@ private:
         std::u16string_view field;
         if (!Next(field))
             return false;
-        std::u16string joined(field);
+        std::u16string& joined = joinedDateTime_;
+        joined.assign(field);
         if (!Next(field))
             return false;
         joined += u' ';
@@ -153,19 +174,19 @@ private:
     void ReadTotal()
     {
         StartRecord(u"02", 2);
-        std::u16string total;
-        if (Skip() && NextTrimmed(total))
+        std::u16string_view total;
+        if (Skip() && NextTrimmedView(total))
             statement_.summary.txtTotal = FormatGrouped(total);
     }
 
     void ReadSubtotal(std::u16string_view code, std::u16string& count, std::u16string& time, std::u16string& subtotal)
     {
         StartRecord(code, 4);
-        std::u16string value;
-        if (!Skip() || !NextTrimmed(value))
+        std::u16string_view value;
+        if (!Skip() || !NextTrimmedView(value))
             return;
         count = FormatGrouped(value);
-        if (!NextTrimmed(time) || !NextTrimmed(value))
+        if (!NextTrimmed(time) || !NextTrimmedView(value))
             return;
         subtotal = FormatGrouped(value);
     }
@@ -207,6 +228,8 @@ private:
     std::u16string_view code_;
     int fieldCount_ = 0;
     int fieldsRead_ = 0;
+    // The date and time fields joined, reused from row to row.
+    std::u16string joinedDateTime_;
 };
 
 std::u16string PathText(const std::filesystem::path& path)
@@ -230,7 +253,17 @@ std::optional<std::string> ReadFileBytes(
         failure = messages.CannotOpen(EISDIR);
         return std::nullopt;
     }
+    // Refuse a file that is too large before reading it, and read one of
+    // allowed size into a buffer of its size rather than a growing one.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxStatementBytes) {
+        failure = messages.TooLarge(kMaxStatementBytes);
+        return std::nullopt;
+    }
     std::string bytes;
+    if (!error)
+        bytes.reserve(static_cast<std::size_t>(size));
+    // The size is only a hint: the file may change, or report none.
     char chunk[64 * 1024];
     while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
         if (bytes.size() + static_cast<std::size_t>(file.gcount()) > kMaxStatementBytes) {

@@ -1,0 +1,17 @@
+#include "MainWindow.h"
+#include "Model.h"
+#include "Resources.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Marrowick"));
+    QApplication::setWindowIcon(resources::ProgramIcon());
+
+    statement::Statement statement;
+    mainwin::MainWindow frmMain(statement);
+    frmMain.show();
+    return application.exec();
+}

@@ -1,0 +1,78 @@
+// Reading the largest statement the viewer holds, next to the bare decoding of
+// its bytes that any reading has to do.
+
+#include "CodePage.h"
+#include "StatementGenerator.h"
+#include "StatementJson.h"
+#include "StatementReader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Other work on the machine only ever adds time, so with repetitions the
+// fastest run is the figure to compare.
+double Fastest(const std::vector<double>& runs)
+{
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+const std::string& StatementAtLimit()
+{
+    static const std::string bytes = bench::GenerateStatementAtLimit();
+    return bytes;
+}
+
+void BM_LoadStatement(benchmark::State& state)
+{
+    const std::string& bytes = StatementAtLimit();
+    statement::Statement loaded;
+    for (auto _ : state) {
+        const statement::LoadResult failure = statement::LoadStatementFromBytes(bytes, u"bench.csv", loaded);
+        if (failure) {
+            state.SkipWithError(platform::utf8::Encode(failure->message).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(loaded);
+    }
+    if (loaded.telDetails.Count() != 32767 || loaded.dupDetails.Count() != 32767)
+        state.SkipWithError("the generated statement did not fill both tables");
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LoadStatement)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+void BM_DecodeCp932(benchmark::State& state)
+{
+    const std::string& bytes = StatementAtLimit();
+    for (auto _ : state) {
+        std::u16string text = platform::cp932::Decode(bytes);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DecodeCp932)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+// What marrowick-dump adds to a load: the statement written out as JSON.
+void BM_WriteStatementJson(benchmark::State& state)
+{
+    statement::Statement loaded;
+    if (statement::LoadStatementFromBytes(StatementAtLimit(), u"bench.csv", loaded)) {
+        state.SkipWithError("the generated statement did not load");
+        return;
+    }
+    std::int64_t written = 0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        dump::WriteStatementJson(out, loaded, std::nullopt);
+        written += static_cast<std::int64_t>(out.tellp());
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(written);
+}
+BENCHMARK(BM_WriteStatementJson)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+} // namespace

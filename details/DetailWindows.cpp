@@ -1,0 +1,61 @@
+#include "DetailWindows.h"
+
+#include "DupWindow.h"
+#include "TelWindow.h"
+
+namespace details {
+namespace {
+
+template <typename Window> void Show(QPointer<Window>& open, const statement::Statement& statement, QObject* context)
+{
+    if (!open) {
+        open = new Window(statement);
+        // A closed window stays until Qt deletes it; from its closing on, the
+        // next opening makes a new one.
+        QObject::connect(open, &DetailListWindow::Closed, context, [&open] { open = nullptr; });
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
+
+} // namespace
+
+DetailWindows::DetailWindows(const statement::Statement& statement, QObject* parent)
+    : QObject(parent)
+    , statement_(statement)
+{
+}
+
+DetailWindows::~DetailWindows()
+{
+    // The windows read the statement's tables, which may not outlive us.
+    const QPointer<QWidget> windows[] = {tel_.data(), dup_.data()};
+    closeAll();
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+void DetailWindows::showTel()
+{
+    Show(tel_, statement_, this);
+}
+
+void DetailWindows::showDup()
+{
+    Show(dup_, statement_, this);
+}
+
+void DetailWindows::closeAll()
+{
+    if (TelWindow* window = tel_) {
+        window->close();
+        tel_ = nullptr;
+    }
+    if (DupWindow* window = dup_) {
+        window->close();
+        dup_ = nullptr;
+    }
+}
+
+} // namespace details

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Builds the fuzzers' seed corpora from statement files.
+
+    make_seeds.py OUT_DIR SOURCE_DIR...
+
+Writes three corpora under OUT_DIR:
+  files/   each statement file, cut to its first 64 KiB, for the reader;
+  fields/  each field of those files, and each pair of neighbouring fields
+           joined by a space (a date and a time), for the conversions;
+  cells/   three fields of one column from neighbouring lines, separated by
+           0x00 bytes, for the comparators.
+"""
+import hashlib
+import os
+import re
+import sys
+
+MAX_FILE_SEED = 64 * 1024
+MAX_FIELD_SEED = 256
+
+# A few cells of each kind, so that every corpus has a start of its own.
+BUILT_IN_CELLS = [
+    [b"980", b"1,500", b"12,000"],
+    [b"2003/03/31 23:59:00", b"2003/04/01 0:00:05", b"2003/4/1 9:05:03"],
+    [b"0:59", b"1:02", b"10:00"],
+    [b"1:00", b"0:60", b"1:02:03"],
+    [b"03-1234-5678", b"090-1234-5678", b"ABC"],
+]
+
+
+def write(directory, data):
+    os.makedirs(directory, exist_ok=True)
+    name = hashlib.sha1(data).hexdigest()
+    with open(os.path.join(directory, name), "wb") as seed:
+        seed.write(data)
+
+
+def statement_files(sources):
+    for source in sources:
+        for root, _, names in os.walk(source):
+            for name in sorted(names):
+                yield os.path.join(root, name)
+
+
+def lines_of_fields(data):
+    for line in re.split(rb"\r\n|\r|\n", data):
+        yield [field.strip(b' "') for field in line.split(b",")]
+
+
+def main():
+    out, sources = sys.argv[1], sys.argv[2:]
+    files, fields, cells = (os.path.join(out, kind) for kind in ("files", "fields", "cells"))
+    for group in BUILT_IN_CELLS:
+        write(cells, b"\0".join(group))
+        for cell in group:
+            write(fields, cell)
+
+    for path in statement_files(sources):
+        with open(path, "rb") as f:
+            data = f.read(MAX_FILE_SEED)
+        write(files, data)
+        lines = [line for line in lines_of_fields(data) if any(line)]
+        for line in lines:
+            for first, second in zip(line, line[1:] + [None]):
+                if first and len(first) <= MAX_FIELD_SEED:
+                    write(fields, first)
+                if first and second:
+                    write(fields, (first + b" " + second)[:MAX_FIELD_SEED])
+        for above, middle, below in zip(lines, lines[1:], lines[2:]):
+            for column in zip(above, middle, below):
+                if any(column) and sum(map(len, column)) <= MAX_FIELD_SEED:
+                    write(cells, b"\0".join(column))
+
+    for kind in (files, fields, cells):
+        os.makedirs(kind, exist_ok=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,163 @@
+// Runs the real marrowick-dump program: its exit status and what it writes to
+// each stream are what other programs rely on.
+
+#include "Cp932Text.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class DumpTool : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path()
+            / ("marrowick-dump-" + std::to_string(getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path WriteFile(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    ToolRun RunDump(const std::vector<std::string>& args)
+    {
+        std::string command = ShellQuoted(MARROWICK_DUMP_PROGRAM);
+        for (const std::string& arg : args)
+            command += " " + ShellQuoted(arg);
+        const fs::path errPath = dir_ / "stderr.txt";
+        command += " 2>" + ShellQuoted(errPath.string());
+
+        ToolRun run;
+        std::FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            run.out.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = ReadAll(errPath);
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(DumpTool, PrintsACompleteLoadAndExitsWithZero)
+{
+    const ToolRun run = RunDump({MARROWICK_SAMPLES_DIR "/2003-06-week.csv"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.back(), '\n');
+    const json output = json::parse(run.out);
+    EXPECT_TRUE(output["error"].is_null());
+    EXPECT_EQ(output["summary"]["txtTelNum"], "03-0142-7790");
+    EXPECT_EQ(output["TelDetails"].size(), 6u);
+    EXPECT_EQ(output["DupDetails"].size(), 2u);
+}
+
+TEST_F(DumpTool, OpensAFileByItsRealName)
+{
+    const fs::path path = WriteFile("明細 2003年4月 (控え).csv", Cp932("02,ご請求金額,1500\r\n"));
+    const ToolRun run = RunDump({path.string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(json::parse(run.out)["summary"]["txtTotal"], "1,500");
+}
+
+TEST_F(DumpTool, AFailedLoadPrintsWhatWasReadWithTheErrorAndExitsWithOne)
+{
+    const fs::path path = WriteFile("broken.csv",
+        Cp932("01,ご利用明細,03-0142-7788,住宅用,2003/04/01～2003/04/30\r\n"
+              "12,03-0142-7788,2003/04/01,09:05:03,03-0263-1150,東京,3:07,10,市内\r\n"
+              "12,03-0142-7788,2003/04/02,25:00:00,03-0263-1150,東京,1:00,10,市内\r\n"));
+    const ToolRun run = RunDump({path.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    const json output = json::parse(run.out);
+    EXPECT_EQ(output["summary"]["txtDateEnd"], "2003/04/30");
+    EXPECT_EQ(output["TelDetails"].size(), 1u);
+    const std::string message = output["error"]["message"].get<std::string>();
+    EXPECT_NE(message.find("broken.csv"), std::string::npos) << message;
+    EXPECT_NE(message.find("25:00:00"), std::string::npos) << message;
+}
+
+TEST_F(DumpTool, AFileThatCannotBeOpenedIsAFailedLoad)
+{
+    const ToolRun run = RunDump({(dir_ / "missing.csv").string()});
+    EXPECT_EQ(run.status, 1);
+    const json output = json::parse(run.out);
+    EXPECT_TRUE(output["TelDetails"].empty());
+    EXPECT_TRUE(output["DupDetails"].empty());
+    EXPECT_EQ(output["summary"]["txtTelNum"], "");
+    const std::string message = output["error"]["message"].get<std::string>();
+    EXPECT_NE(message.find("missing.csv"), std::string::npos) << message;
+}
+
+TEST_F(DumpTool, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {MARROWICK_SAMPLES_DIR "/2003-04.csv", MARROWICK_SAMPLES_DIR "/2003-05.csv"},
+        {"--pretty", MARROWICK_SAMPLES_DIR "/2003-04.csv"},
+        {"-x"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun run = RunDump(args);
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("marrowick-dump FILE"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(DumpTool, HelpGivesTheUsageOnStandardOutput)
+{
+    const ToolRun run = RunDump({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("marrowick-dump FILE"), std::string::npos) << run.out;
+}
+
+} // namespace
