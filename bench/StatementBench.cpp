@@ -9,7 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <vector>
 
 namespace {
@@ -56,6 +57,31 @@ void BM_DecodeCp932(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeCp932)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
+// A stream that only counts what is written to it, as standard output to a
+// pipe or file costs the writer little more than that; a string stream would
+// add the growing and copying of 8 MB.
+class CountingBuffer : public std::streambuf {
+public:
+    std::int64_t Count() const { return count_; }
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize size) override
+    {
+        benchmark::DoNotOptimize(text);
+        count_ += size;
+        return size;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            ++count_;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::int64_t count_ = 0;
+};
+
 // What marrowick-dump adds to a load: the statement written out as JSON.
 void BM_WriteStatementJson(benchmark::State& state)
 {
@@ -64,14 +90,11 @@ void BM_WriteStatementJson(benchmark::State& state)
         state.SkipWithError("the generated statement did not load");
         return;
     }
-    std::int64_t written = 0;
-    for (auto _ : state) {
-        std::ostringstream out;
+    CountingBuffer counter;
+    std::ostream out(&counter);
+    for (auto _ : state)
         dump::WriteStatementJson(out, loaded, std::nullopt);
-        written += static_cast<std::int64_t>(out.tellp());
-        benchmark::DoNotOptimize(out);
-    }
-    state.SetBytesProcessed(written);
+    state.SetBytesProcessed(counter.Count());
 }
 BENCHMARK(BM_WriteStatementJson)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 

@@ -46,6 +46,16 @@ void DetailWindows::showDup()
     Show(dup_, statement_, this);
 }
 
+TelWindow* DetailWindows::telWindow() const
+{
+    return tel_;
+}
+
+DupWindow* DetailWindows::dupWindow() const
+{
+    return dup_;
+}
+
 void DetailWindows::closeAll()
 {
     if (TelWindow* window = tel_) {

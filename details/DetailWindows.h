@@ -29,8 +29,8 @@ public:
     void closeAll();
 
     /// The open window, or nullptr.
-    TelWindow* telWindow() const { return tel_; }
-    DupWindow* dupWindow() const { return dup_; }
+    TelWindow* telWindow() const;
+    DupWindow* dupWindow() const;
 
 private:
     const statement::Statement& statement_;

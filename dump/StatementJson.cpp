@@ -34,12 +34,13 @@ public:
         // Most values (numbers, times, IDs) are ASCII, which UTF-8 writes
         // unchanged into the reused buffer; any other goes the general way.
         utf8_.resize(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] >= 0x80) {
+        char* out = utf8_.data();
+        for (const char16_t unit : text) {
+            if (unit >= 0x80) {
                 utf8_ = platform::utf8::Encode(text);
                 break;
             }
-            utf8_[i] = static_cast<char>(text[i]);
+            *out++ = static_cast<char>(unit);
         }
         writer_.String(utf8_.data(), static_cast<rapidjson::SizeType>(utf8_.size()));
     }

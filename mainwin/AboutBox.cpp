@@ -34,8 +34,8 @@ QString AboutBox::webAddress()
 
 AboutBox::AboutBox(QWidget* owner)
     : QDialog(owner,
-          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("バージョン情報"));
@@ -72,8 +72,8 @@ AboutBox::AboutBox(QWidget* owner)
             "本ソフトウェアに関してフュージョン・コミュニケーションズ社へお問い合わせ等をされることはお止めください。"),
     };
     for (int i = 0; i < 2; ++i) {
-        lblNotice[i] = MakeLabel(fraNotice, QStringLiteral("lblNotice(%1)").arg(i), notices[i],
-            TwipsRect(120, 240 + 480 * i, 4335, 375));
+        lblNotice[i] = MakeLabel(
+            fraNotice, QStringLiteral("lblNotice(%1)").arg(i), notices[i], TwipsRect(120, 240 + 480 * i, 4335, 375));
         lblNotice[i]->setWordWrap(true);
     }
 

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "DetailWindows.h"
 #include "MessageBox.h"
 #include "OpenDialog.h"
 #include "Resources.h"
@@ -26,8 +27,8 @@
 namespace mainwin {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-    Qt::Alignment horizontal)
+QLabel* MakeLabel(
+    QWidget* parent, const QString& name, const QString& text, const QRect& geometry, Qt::Alignment horizontal)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -104,6 +105,7 @@ QString DroppedFile(const QMimeData* mime)
 MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
     : QMainWindow(parent)
     , statement_(statement)
+    , detailWindows_(new details::DetailWindows(statement, this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Marrowick"));
@@ -193,21 +195,21 @@ void MainWindow::buildSubtotalFrame()
     label(2, charge, TwipsRect(3840, 240, 1095, 255), Qt::AlignHCenter);
 
     label(3, tel, TwipsRect(120, 645, 1215, 255), Qt::AlignHCenter);
-    txtCountTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtCountTel"), TwipsRect(1440, 600, 855, 270),
-        Qt::AlignRight, cell(tel, count));
+    txtCountTel = MakeSummaryBox(
+        fraSubtotal, QStringLiteral("txtCountTel"), TwipsRect(1440, 600, 855, 270), Qt::AlignRight, cell(tel, count));
     label(4, QStringLiteral("回"), TwipsRect(2400, 645, 255, 255), Qt::AlignLeft);
-    txtTimeTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtTimeTel"), TwipsRect(2760, 600, 855, 270),
-        Qt::AlignRight, cell(tel, time));
+    txtTimeTel = MakeSummaryBox(
+        fraSubtotal, QStringLiteral("txtTimeTel"), TwipsRect(2760, 600, 855, 270), Qt::AlignRight, cell(tel, time));
     txtSubtotalTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalTel"), TwipsRect(3840, 600, 855, 270),
         Qt::AlignRight, cell(tel, charge));
     label(5, QStringLiteral("円"), TwipsRect(4800, 645, 255, 255), Qt::AlignLeft);
 
     label(6, dup, TwipsRect(120, 1005, 1215, 255), Qt::AlignHCenter);
-    txtCountDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtCountDup"), TwipsRect(1440, 960, 855, 270),
-        Qt::AlignRight, cell(dup, count));
+    txtCountDup = MakeSummaryBox(
+        fraSubtotal, QStringLiteral("txtCountDup"), TwipsRect(1440, 960, 855, 270), Qt::AlignRight, cell(dup, count));
     label(7, QStringLiteral("回"), TwipsRect(2400, 1005, 255, 255), Qt::AlignLeft);
-    txtTimeDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtTimeDup"), TwipsRect(2760, 960, 855, 270),
-        Qt::AlignRight, cell(dup, time));
+    txtTimeDup = MakeSummaryBox(
+        fraSubtotal, QStringLiteral("txtTimeDup"), TwipsRect(2760, 960, 855, 270), Qt::AlignRight, cell(dup, time));
     txtSubtotalDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalDup"), TwipsRect(3840, 960, 855, 270),
         Qt::AlignRight, cell(dup, charge));
     label(8, QStringLiteral("円"), TwipsRect(4800, 1005, 255, 255), Qt::AlignLeft);
@@ -296,14 +298,17 @@ void MainWindow::endOfLoad()
 
 void MainWindow::showTelDetails()
 {
+    detailWindows_->showTel();
 }
 
 void MainWindow::showDupDetails()
 {
+    detailWindows_->showDup();
 }
 
 void MainWindow::closeDetailWindows()
 {
+    detailWindows_->closeAll();
 }
 
 void MainWindow::showAbout()
@@ -332,7 +337,8 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Read once the drop is over, so that a message box does not hold up the
     // program the file came from.
-    QMetaObject::invokeMethod(this, [this, path] { openStatement(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { openStatement(path); }, Qt::QueuedConnection);
 }
 
 } // namespace mainwin

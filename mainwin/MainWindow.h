@@ -17,6 +17,10 @@ struct Statement;
 struct StatementSummary;
 } // namespace statement
 
+namespace details {
+class DetailWindows;
+} // namespace details
+
 namespace mainwin {
 
 /// frmMain: the summary of the statement last read, the commands to open a
@@ -59,6 +63,7 @@ private:
     void endOfLoad();
 
     statement::Statement& statement_;
+    details::DetailWindows* detailWindows_ = nullptr;
     QWidget* client_ = nullptr;
 
     QGroupBox* fraSummary = nullptr;

@@ -7,8 +7,8 @@ namespace mainwin {
 QString StatementFileFilter()
 {
     const QChar nul(u'\0');
-    return QStringLiteral("CSV ファイル (*.csv)") + nul + QStringLiteral("*.csv") + nul + QStringLiteral("すべてのファイル")
-        + nul + QStringLiteral("*.*") + nul;
+    return QStringLiteral("CSV ファイル (*.csv)") + nul + QStringLiteral("*.csv") + nul
+        + QStringLiteral("すべてのファイル") + nul + QStringLiteral("*.*") + nul;
 }
 
 QString ShowOpenDialog(QWidget* owner, const QString& filter)

@@ -25,26 +25,25 @@ bool IsTrailByte(unsigned char byte)
     return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
 }
 
-// Copies the run of ASCII bytes at the start of bytes to out, one unit each,
-// and moves out past it; gives the run's length.
-std::size_t CopyAscii(std::string_view bytes, char16_t*& out)
+// Copies the run of ASCII bytes at the start of [in, end) to out, one unit
+// each, a word at a time; gives where the run ends and moves out past it.
+const unsigned char* CopyAscii(const unsigned char* in, const unsigned char* end, char16_t*& out)
 {
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t i = 0;
-    for (; i + kWord <= bytes.size(); i += kWord) {
+    char16_t* to = out;
+    for (; end - in >= static_cast<std::ptrdiff_t>(kWord); in += kWord, to += kWord) {
         std::uint64_t word;
-        std::memcpy(&word, in + i, kWord);
+        std::memcpy(&word, in, kWord);
         if (word & kHighBits)
             break;
         for (std::size_t k = 0; k < kWord; ++k)
-            out[k] = in[i + k];
-        out += kWord;
+            to[k] = in[k];
     }
-    for (; i < bytes.size() && in[i] < 0x80; ++i)
-        *out++ = in[i];
-    return i;
+    for (; in != end && *in < 0x80; ++in)
+        *to++ = *in;
+    out = to;
+    return in;
 }
 
 } // namespace
@@ -67,22 +66,33 @@ Decoded DecodeOne(std::string_view bytes)
 
 std::u16string Decode(std::string_view bytes)
 {
-    // No byte gives more than one unit, so the text is sized once and cut to
-    // length at the end.
-    std::u16string text(bytes.size(), u'\0');
-    char16_t* out = text.data();
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        // Most of a statement is ASCII (digits, separators, times): runs of it
-        // are copied a word at a time.
-        i += CopyAscii(bytes.substr(i), out);
-        if (i == bytes.size())
-            break;
-        const auto [unit, length] = DecodeOne(bytes.substr(i));
-        *out++ = unit;
-        i += length;
+    // No byte gives more than one unit. The text is decoded a block at a time
+    // into a buffer of fixed size and appended from there, so it is never
+    // filled twice nor grown.
+    std::u16string text;
+    text.reserve(bytes.size());
+    constexpr std::size_t kBlock = 4096;
+    char16_t block[kBlock];
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in != end) {
+        const auto* const blockEnd = in + std::min<std::size_t>(kBlock, static_cast<std::size_t>(end - in));
+        char16_t* out = block;
+        while (in < blockEnd) {
+            // Most of a statement is ASCII (digits, separators, times).
+            in = CopyAscii(in, blockEnd, out);
+            if (in == blockEnd)
+                break;
+            // A pair may end one past the block (the next block starts after
+            // it); the block still has room for its unit, since every byte
+            // before it gave at most one.
+            const auto [unit, length]
+                = DecodeOne(std::string_view(reinterpret_cast<const char*>(in), static_cast<std::size_t>(end - in)));
+            *out++ = unit;
+            in += length;
+        }
+        text.append(block, static_cast<std::size_t>(out - block));
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 

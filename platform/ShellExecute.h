@@ -26,8 +26,8 @@ std::intptr_t ShellExecuteA(QWidget* window, const QString& operation, const QSt
     const QString& directory, int showCommand);
 
 /// Stands in for ShellExecuteA until reset with an empty one.
-using ShellExecuteHandler = std::function<std::intptr_t(QWidget* window, const QString& operation,
-    const QString& file, const QString& parameters, const QString& directory, int showCommand)>;
+using ShellExecuteHandler = std::function<std::intptr_t(QWidget* window, const QString& operation, const QString& file,
+    const QString& parameters, const QString& directory, int showCommand)>;
 void SetShellExecuteHandler(ShellExecuteHandler handler);
 
 } // namespace platform

@@ -151,14 +151,15 @@ std::u16string FormatDateTime(DateTime value)
     put(kDateSeparator);
     twoDigits(value.Day());
     put(u' ');
-    const int hour = value.Hour();
+    const int secondOfDay = value.SecondOfDay();
+    const int hour = secondOfDay / 3600;
     if (hour >= 10)
         put(u'0' + hour / 10);
     put(u'0' + hour % 10);
     put(kTimeSeparator);
-    twoDigits(value.Minute());
+    twoDigits(secondOfDay / 60 % 60);
     put(kTimeSeparator);
-    twoDigits(value.Second());
+    twoDigits(secondOfDay % 60);
     return std::u16string(text, length);
 }
 

@@ -77,7 +77,8 @@ TEST_F(AboutBoxTest, HasItsCaptionFixedSizeAndControls)
         {"lblCopyright", "", Twips(240, 600, 2415, 255), "(C) 2025 Marrowick Project", Qt::AlignLeft},
         {"fraNotice", "", Twips(120, 960, 4575, 1215), "注意事項", {}},
         {"lblNotice(0)", "fraNotice", Twips(120, 240, 4335, 375),
-            "本ソフトウェアおよび作者は フュージョン・コミュニケーションズ株式会社 とは関係ございません。", Qt::AlignLeft},
+            "本ソフトウェアおよび作者は フュージョン・コミュニケーションズ株式会社 とは関係ございません。",
+            Qt::AlignLeft},
         {"lblNotice(1)", "fraNotice", Twips(120, 720, 4335, 375),
             "本ソフトウェアに関してフュージョン・コミュニケーションズ社へお問い合わせ等をされることはお止めください。",
             Qt::AlignLeft},
@@ -162,7 +163,7 @@ struct ClosingCase {
     std::function<void(QDialog&)> close;
 };
 
-class AboutBoxClosingTest : public AboutBoxTest, public ::testing::WithParamInterface<ClosingCase> {};
+class AboutBoxClosingTest : public AboutBoxTest, public ::testing::WithParamInterface<ClosingCase> { };
 
 TEST_P(AboutBoxClosingTest, ClosesAndGivesControlBack)
 {
@@ -178,8 +179,7 @@ TEST_P(AboutBoxClosingTest, ClosesAndGivesControlBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxClosingTest,
-    ::testing::Values(
-        ClosingCase{"Enter", [](QDialog& about) { QTest::keyClick(&about, Qt::Key_Return); }},
+    ::testing::Values(ClosingCase{"Enter", [](QDialog& about) { QTest::keyClick(&about, Qt::Key_Return); }},
         ClosingCase{"CloseBox", [](QDialog& about) { about.close(); }},
         ClosingCase{"OkButton",
             [](QDialog& about) { QTest::mouseClick(about.findChild<QPushButton*>("cmdOK"), Qt::LeftButton); }}),

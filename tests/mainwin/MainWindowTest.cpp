@@ -1,5 +1,6 @@
-#include "GuiTest.h"
 #include "MainWindow.h"
+#include "GuiTest.h"
+#include "ListViewControl.h"
 #include "MessageBox.h"
 #include "OpenFileDialog.h"
 #include "StatementFiles.h"
@@ -7,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,8 +109,8 @@ protected:
     std::vector<MessageShown> messages_;
 };
 
-const QStringList kFullStatementBoxes{"03-1111-2222", "2003/04/01", "2003/04/30", "13,040", "1,234", "6:09:01",
-    "11,820", "2", "1:00:00", "1,220"};
+const QStringList kFullStatementBoxes{
+    "03-1111-2222", "2003/04/01", "2003/04/30", "13,040", "1,234", "6:09:01", "11,820", "2", "1:00:00", "1,220"};
 
 // ---- The window as it is laid out ----
 
@@ -369,9 +371,9 @@ struct ButtonCase {
     bool dup;
 };
 
-class DetailButtonsTest : public MainWindowTest, public ::testing::WithParamInterface<ButtonCase> {};
+class MainWindowButtonsTest : public MainWindowTest, public ::testing::WithParamInterface<ButtonCase> { };
 
-TEST_P(DetailButtonsTest, EachButtonIsEnabledExactlyWhenItsTableHasRows)
+TEST_P(MainWindowButtonsTest, EachButtonIsEnabledExactlyWhenItsTableHasRows)
 {
     // The first file fills both tables, so that each case also shows a button
     // turning off again.
@@ -384,10 +386,10 @@ TEST_P(DetailButtonsTest, EachButtonIsEnabledExactlyWhenItsTableHasRows)
     EXPECT_EQ(statement_.dupDetails.HasRows(), GetParam().dup);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, DetailButtonsTest,
+INSTANTIATE_TEST_SUITE_P(Tables, MainWindowButtonsTest,
     ::testing::Values(ButtonCase{"Both", kFullStatement, true, true},
-        ButtonCase{"CallsOnly",
-            u"12,03-1111-2222,2003/04/01,08:48:02,042-033-2782,府中,5:58,120,県内\r\n", true, false},
+        ButtonCase{
+            "CallsOnly", u"12,03-1111-2222,2003/04/01,08:48:02,042-033-2782,府中,5:58,120,県内\r\n", true, false},
         ButtonCase{"ConnectionsOnly", u"22,user01,2003/04/03,21:00:00,,,30:00,610\r\n", false, true},
         ButtonCase{"Neither", u"01,ご利用明細,03-1111-2222,住宅用,2003/05/01～2003/05/31\r\n", false, false},
         ButtonCase{"EmptyFile", u"", false, false}),
@@ -412,8 +414,8 @@ TEST_F(MainWindowTest, ASecondFileReplacesOnlyTheValuesItSets)
         u"01,ご利用明細,03-3333-4444,住宅用,2003/05/01～2003/05/31\r\n"
         u"20,ダイヤルアップ接続サービス,5,2:30:00,3050\r\n"));
     EXPECT_EQ(boxTexts(),
-        QStringList({"03-3333-4444", "2003/05/01", "2003/05/31", "13,040", "1,234", "6:09:01", "11,820", "5",
-            "2:30:00", "3,050"}));
+        QStringList({"03-3333-4444", "2003/05/01", "2003/05/31", "13,040", "1,234", "6:09:01", "11,820", "5", "2:30:00",
+            "3,050"}));
     EXPECT_EQ(buttonsEnabled(), std::make_pair(false, false));
 }
 
@@ -510,6 +512,77 @@ TEST_F(MainWindowTest, ADropOfAnythingButOneFileIsRefused)
     }
     EXPECT_EQ(boxTexts(), QStringList(10, QString()));
     EXPECT_TRUE(messages_.empty());
+}
+
+// ---- The detail windows ----
+
+// The open detail window of that name, or nullptr.
+QWidget* OpenDetailWindow(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+int ListedRows(QWidget* window)
+{
+    return window->findChild<platform::ListView*>(QStringLiteral("ListView"))->ItemCount();
+}
+
+TEST_F(MainWindowTest, TheDetailButtonsOpenTheListsBesideTheWindowAndOnlyRaiseAnOpenOne)
+{
+    openThroughDialog(statementFile("full.csv", kFullStatement));
+    button("cmdDetailsTel")->click();
+    button("cmdDetailsDup")->click();
+    QWidget* tel = OpenDetailWindow("frmTel");
+    QWidget* dup = OpenDetailWindow("frmDup");
+    ASSERT_TRUE(tel && dup);
+    EXPECT_EQ(tel->parentWidget(), nullptr); // no owner
+    EXPECT_FALSE(tel->isModal());
+    EXPECT_TRUE(window_.isEnabled());
+    EXPECT_EQ(ListedRows(tel), 1);
+    EXPECT_EQ(ListedRows(dup), 1);
+
+    button("cmdDetailsTel")->click();
+    EXPECT_EQ(OpenDetailWindow("frmTel"), tel);
+}
+
+TEST_F(MainWindowTest, ALoadClosesTheDetailWindowsAndTheNextOpeningListsTheNewFile)
+{
+    openThroughDialog(statementFile("full.csv", kFullStatement));
+    button("cmdDetailsTel")->click();
+    button("cmdDetailsDup")->click();
+
+    openThroughDialog(statementFile("calls.csv",
+        u"12,03-1111-2222,2003/04/01,08:48:02,042-033-2782,府中,5:58,120,県内\r\n"
+        u"12,03-1111-2222,2003/04/02,09:00:00,06-6123-4567,大阪,1:00,80,県外\r\n"));
+    EXPECT_EQ(OpenDetailWindow("frmTel"), nullptr);
+    EXPECT_EQ(OpenDetailWindow("frmDup"), nullptr);
+    EXPECT_EQ(buttonsEnabled(), std::make_pair(true, false));
+
+    button("cmdDetailsTel")->click();
+    QWidget* tel = OpenDetailWindow("frmTel");
+    ASSERT_TRUE(tel);
+    EXPECT_EQ(ListedRows(tel), 2);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowClosesTheDetailWindows)
+{
+    openThroughDialog(statementFile("full.csv", kFullStatement));
+    for (const bool byMenu : {true, false}) {
+        window_.show();
+        button("cmdDetailsTel")->click();
+        button("cmdDetailsDup")->click();
+        ASSERT_TRUE(OpenDetailWindow("frmTel") && OpenDetailWindow("frmDup"));
+        if (byMenu)
+            action("mnuExit")->trigger();
+        else
+            window_.close(); // as the close box does
+        EXPECT_EQ(OpenDetailWindow("frmTel"), nullptr) << byMenu;
+        EXPECT_EQ(OpenDetailWindow("frmDup"), nullptr) << byMenu;
+    }
 }
 
 // ---- Closing and the Help menu ----

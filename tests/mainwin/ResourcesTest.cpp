@@ -12,7 +12,7 @@ struct Picture {
     QSize size;
 };
 
-class PictureTest : public ::testing::TestWithParam<Picture> {};
+class PictureTest : public ::testing::TestWithParam<Picture> { };
 
 TEST_P(PictureTest, IsCompiledInAtItsSizeInSixteenColoursAtMost)
 {

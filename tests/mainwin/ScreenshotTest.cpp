@@ -59,7 +59,7 @@ void Save(const QImage& image, const QString& folder, const QString& name)
     EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
-TEST(ScreenshotTest, TheWindowsRenderTheirJapaneseTextWhole)
+TEST(MainWindowScreenshotTest, TheWindowsRenderTheirJapaneseTextWhole)
 {
     QString failure;
     platform::SetMessageBoxHandler(

@@ -1,5 +1,5 @@
-#include "GuiTest.h"
 #include "MessageBox.h"
+#include "GuiTest.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -15,7 +15,7 @@ struct IconCase {
     QMessageBox::Icon shown;
 };
 
-class MessageBoxIconTest : public ::testing::TestWithParam<IconCase> {};
+class MessageBoxIconTest : public ::testing::TestWithParam<IconCase> { };
 
 TEST_P(MessageBoxIconTest, ShowsTextCaptionAndIconModalToItsOwnerUntilOk)
 {
@@ -42,8 +42,8 @@ TEST_P(MessageBoxIconTest, ShowsTextCaptionAndIconModalToItsOwnerUntilOk)
         box->button(QMessageBox::Ok)->click();
     });
 
-    platform::ShowMessageBox(&owner, QStringLiteral("読み込みを中止しました。"), QStringLiteral("Marrowick"),
-        GetParam().icon);
+    platform::ShowMessageBox(
+        &owner, QStringLiteral("読み込みを中止しました。"), QStringLiteral("Marrowick"), GetParam().icon);
 
     ASSERT_TRUE(sawBox);
     EXPECT_EQ(title, QStringLiteral("Marrowick"));

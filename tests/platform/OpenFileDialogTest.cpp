@@ -1,5 +1,5 @@
-#include "GuiTest.h"
 #include "OpenFileDialog.h"
+#include "GuiTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ struct NameFilterCase {
     QStringList nameFilters;
 };
 
-class NameFiltersTest : public ::testing::TestWithParam<NameFilterCase> {};
+class NameFiltersTest : public ::testing::TestWithParam<NameFilterCase> { };
 
 TEST_P(NameFiltersTest, EachDescriptionAndPatternPairBecomesOneNameFilter)
 {
@@ -83,15 +83,16 @@ void AnswerDialog(SeenDialog& seen, const QString& path)
         // Typed as a user would type it; the dialog reads its folders in the
         // background, so type until the choice is taken.
         auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const bool chosen = fileName && QTest::qWaitFor(
-            [dialog, fileName, path] {
-                if (dialog->isVisible()) {
-                    fileName->setText(path);
-                    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
-                }
-                return !dialog->isVisible();
-            },
-            5000);
+        const bool chosen = fileName
+            && QTest::qWaitFor(
+                [dialog, fileName, path] {
+                    if (dialog->isVisible()) {
+                        fileName->setText(path);
+                        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+                    }
+                    return !dialog->isVisible();
+                },
+                5000);
         if (!chosen)
             dialog->reject();
     });

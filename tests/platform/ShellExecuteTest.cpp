@@ -51,13 +51,13 @@ struct ShellCase {
     std::intptr_t failure; // the result when nothing opens
 };
 
-class ShellExecuteCaseTest : public ShellExecuteTest, public ::testing::WithParamInterface<ShellCase> {};
+class ShellExecuteCaseTest : public ShellExecuteTest, public ::testing::WithParamInterface<ShellCase> { };
 
 TEST_P(ShellExecuteCaseTest, OpensAddressesAndFilesWithTheDesktopOnlyForOpen)
 {
     const ShellCase& c = GetParam();
-    const std::intptr_t result = platform::ShellExecuteA(nullptr, c.operation, c.file, QString(),
-        QDir::toNativeSeparators(dir_.path()), platform::SW_SHOWNORMAL);
+    const std::intptr_t result = platform::ShellExecuteA(
+        nullptr, c.operation, c.file, QString(), QDir::toNativeSeparators(dir_.path()), platform::SW_SHOWNORMAL);
     if (c.opens) {
         EXPECT_GT(result, 32);
         ASSERT_EQ(recorder_.opened.size(), 1U);
