@@ -4,9 +4,9 @@
 # peak memory of each with /usr/bin/time -v.
 #
 # Usage: bench/compare-dump.sh [BUILD_DIR [RUNS]]   (defaults: build, 20)
-# Both programs run RUNS times after one warm-up run each; the best and the
-# median wall time are reported, since other load on the machine only ever
-# adds time.
+# Both programs run RUNS times, taking turns, after one warm-up run each; the
+# best and the median wall time are reported, since other load on the machine
+# only ever adds time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -31,16 +31,18 @@ statement="$work/statement.csv"
 dump=("$build/dump/marrowick-dump" "$statement")
 python=(python3 "$root/bench/python_dump.py" "$statement")
 
-# Prints "best median" of the wall times of RUNS runs, in milliseconds.
-wall_times() {
+# Wall time of one run, in microseconds.
+wall_time() {
+    local start end
+    start=$(date +%s%N)
     "$@" >/dev/null
-    for ((i = 0; i < runs; i++)); do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        echo $(((end - start) / 1000))
-    done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f %.1f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000 }'
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000))
+}
+
+# Prints "best median" of the wall times in a file, in milliseconds.
+best_median() {
+    sort -n "$1" | awk '{ t[NR] = $1 } END { printf "%.1f %.1f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000 }'
 }
 
 # Peak resident memory of one run, in kilobytes.
@@ -50,8 +52,16 @@ peak_memory() {
 
 echo "Statement: $(stat -c %s "$statement") bytes, 32767 calls and 32767 connections"
 echo "Machine: $(nproc) cores; $runs runs each"
-read -r dump_best dump_median < <(wall_times "${dump[@]}")
-read -r python_best python_median < <(wall_times "${python[@]}")
+# The two programs take turns, so that other load on the machine falls on
+# both alike.
+"${dump[@]}" >/dev/null
+"${python[@]}" >/dev/null
+for ((i = 0; i < runs; i++)); do
+    wall_time "${dump[@]}" >>"$work/dump.times"
+    wall_time "${python[@]}" >>"$work/python.times"
+done
+read -r dump_best dump_median < <(best_median "$work/dump.times")
+read -r python_best python_median < <(best_median "$work/python.times")
 dump_peak=$(peak_memory "${dump[@]}")
 python_peak=$(peak_memory "${python[@]}")
 

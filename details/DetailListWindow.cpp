@@ -4,23 +4,13 @@
 #include "ListSortDriver.h"
 #include "ListViewControl.h"
 #include "Resources.h"
+#include "Twips.h"
+#include "WindowFont.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
 
 namespace details {
-namespace {
-
-QFont DetailFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic")});
-    font.setPointSize(9);
-    return font;
-}
-
-} // namespace
-
 DetailListWindow::DetailListWindow(DetailWindow window, const QString& objectName, const QString& caption,
     int clientWidthTwips, int clientHeightTwips, const QString& iconKey, const std::vector<Column>& columns)
     : QWidget(nullptr, Qt::Window)
@@ -32,7 +22,7 @@ DetailListWindow::DetailListWindow(DetailWindow window, const QString& objectNam
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setFont(DetailFont());
+    setFont(platform::ValueFont());
     // The two detail windows share their icon; the list shows its small picture.
     setWindowIcon(resources::DetailIcon());
 
@@ -43,10 +33,10 @@ DetailListWindow::DetailListWindow(DetailWindow window, const QString& objectNam
     listView_->SetSmallIcons(ilsIcon_);
     for (const Column& column : columns)
         listView_->AddColumn(QString::fromUtf16(column.header.data(), static_cast<qsizetype>(column.header.size())),
-            TwipsToPixels(column.widthTwips), column.alignment);
+            platform::Twips(column.widthTwips), column.alignment);
     connect(listView_, &platform::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
 
-    resize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+    resize(platform::Twips(clientWidthTwips), platform::Twips(clientHeightTwips));
     listView_->setGeometry(rect());
 }
 

@@ -56,10 +56,4 @@ private:
     SortState sortState_;
 };
 
-/// Window sizes are kept in twips, 15 to a pixel at 96 dots per inch.
-constexpr int TwipsToPixels(int twips)
-{
-    return twips / 15;
-}
-
 } // namespace details

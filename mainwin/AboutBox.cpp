@@ -40,19 +40,20 @@ AboutBox::AboutBox(QWidget* owner)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setModal(true);
-    setFont(WindowFont());
-    setFixedSize(Twips(4815), Twips(2775));
+    setFont(platform::WindowFont());
+    setFixedSize(platform::Twips(4815), platform::Twips(2775));
 
-    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Marrowick"), TwipsRect(240, 240, 3255, 255));
+    lblTitle = MakeLabel(
+        this, QStringLiteral("lblTitle"), QStringLiteral("Marrowick"), platform::TwipsRect(240, 240, 3255, 255));
     lblVersion = MakeLabel(
-        this, QStringLiteral("lblVersion"), QStringLiteral("Version 0.01"), TwipsRect(3480, 240, 1095, 255));
+        this, QStringLiteral("lblVersion"), QStringLiteral("Version 0.01"), platform::TwipsRect(3480, 240, 1095, 255));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblCopyright = MakeLabel(this, QStringLiteral("lblCopyright"), QStringLiteral("(C) 2025 Marrowick Project"),
-        TwipsRect(240, 600, 2415, 255));
+        platform::TwipsRect(240, 600, 2415, 255));
 
     lblURL = new LinkLabel(webAddress(), this);
     lblURL->setObjectName(QStringLiteral("lblURL"));
-    lblURL->setGeometry(TwipsRect(2880, 600, 1680, 180));
+    lblURL->setGeometry(platform::TwipsRect(2880, 600, 1680, 180));
     QFont underlined = lblURL->font();
     underlined.setUnderline(true);
     lblURL->setFont(underlined);
@@ -65,21 +66,21 @@ AboutBox::AboutBox(QWidget* owner)
 
     fraNotice = new QGroupBox(QStringLiteral("注意事項"), this);
     fraNotice->setObjectName(QStringLiteral("fraNotice"));
-    fraNotice->setGeometry(TwipsRect(120, 960, 4575, 1215));
+    fraNotice->setGeometry(platform::TwipsRect(120, 960, 4575, 1215));
     const std::array<QString, 2> notices{
         QStringLiteral("本ソフトウェアおよび作者は フュージョン・コミュニケーションズ株式会社 とは関係ございません。"),
         QStringLiteral(
             "本ソフトウェアに関してフュージョン・コミュニケーションズ社へお問い合わせ等をされることはお止めください。"),
     };
     for (int i = 0; i < 2; ++i) {
-        lblNotice[i] = MakeLabel(
-            fraNotice, QStringLiteral("lblNotice(%1)").arg(i), notices[i], TwipsRect(120, 240 + 480 * i, 4335, 375));
+        lblNotice[i] = MakeLabel(fraNotice, QStringLiteral("lblNotice(%1)").arg(i), notices[i],
+            platform::TwipsRect(120, 240 + 480 * i, 4335, 375));
         lblNotice[i]->setWordWrap(true);
     }
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(TwipsRect(3120, 2280, 1215, 375));
+    cmdOK->setGeometry(platform::TwipsRect(3120, 2280, 1215, 375));
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -46,7 +46,7 @@ QLineEdit* MakeSummaryBox(QWidget* parent, const QString& name, const QRect& geo
     box->setGeometry(geometry);
     box->setAlignment(horizontal | Qt::AlignVCenter);
     box->setReadOnly(true);
-    box->setFont(ValueFont());
+    box->setFont(platform::ValueFont());
     box->setAccessibleName(accessibleName);
     QPalette palette = box->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -69,12 +69,12 @@ QWidget* MakeLine(QWidget* parent, const QString& name, const QRect& geometry)
 
 QRect VerticalLine(int x, int top, int bottom)
 {
-    return TwipsRect(x, top, 15, bottom - top);
+    return platform::TwipsRect(x, top, 15, bottom - top);
 }
 
 QRect HorizontalLine(int y, int left, int right)
 {
-    return TwipsRect(left, y, right - left, 15);
+    return platform::TwipsRect(left, y, right - left, 15);
 }
 
 QString ArrayName(const char* name, int index)
@@ -112,11 +112,11 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
     setWindowIcon(resources::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(WindowFont());
+    setFont(platform::WindowFont());
     setAcceptDrops(true);
 
     client_ = new QWidget(this);
-    client_->setFixedSize(Twips(5415), Twips(3975));
+    client_->setFixedSize(platform::Twips(5415), platform::Twips(3975));
     setCentralWidget(client_);
 
     buildSummaryFrame();
@@ -144,31 +144,31 @@ void MainWindow::buildSummaryFrame()
 {
     fraSummary = new QGroupBox(QStringLiteral("概要"), client_);
     fraSummary->setObjectName(QStringLiteral("fraSummary"));
-    fraSummary->setGeometry(TwipsRect(120, 120, 5175, 1575));
+    fraSummary->setGeometry(platform::TwipsRect(120, 120, 5175, 1575));
 
     const auto label = [this](int index, const QString& text, const QRect& geometry, Qt::Alignment alignment) {
         lblSummary[index] = MakeLabel(fraSummary, ArrayName("lblSummary", index), text, geometry, alignment);
     };
-    label(0, QStringLiteral("照会電話番号 :"), TwipsRect(360, 405, 1215, 255), Qt::AlignRight);
-    txtTelNum = MakeSummaryBox(fraSummary, QStringLiteral("txtTelNum"), TwipsRect(1680, 360, 1215, 270),
+    label(0, QStringLiteral("照会電話番号 :"), platform::TwipsRect(360, 405, 1215, 255), Qt::AlignRight);
+    txtTelNum = MakeSummaryBox(fraSummary, QStringLiteral("txtTelNum"), platform::TwipsRect(1680, 360, 1215, 270),
         Qt::AlignHCenter, QStringLiteral("照会電話番号"));
-    label(1, QStringLiteral("利用期間 :"), TwipsRect(360, 765, 1215, 255), Qt::AlignRight);
-    txtDateStart = MakeSummaryBox(fraSummary, QStringLiteral("txtDateStart"), TwipsRect(1680, 720, 1215, 270),
+    label(1, QStringLiteral("利用期間 :"), platform::TwipsRect(360, 765, 1215, 255), Qt::AlignRight);
+    txtDateStart = MakeSummaryBox(fraSummary, QStringLiteral("txtDateStart"), platform::TwipsRect(1680, 720, 1215, 270),
         Qt::AlignHCenter, QStringLiteral("利用期間 開始"));
-    label(2, QStringLiteral("～"), TwipsRect(3000, 765, 255, 255), Qt::AlignHCenter);
-    txtDateEnd = MakeSummaryBox(fraSummary, QStringLiteral("txtDateEnd"), TwipsRect(3360, 720, 1215, 270),
+    label(2, QStringLiteral("～"), platform::TwipsRect(3000, 765, 255, 255), Qt::AlignHCenter);
+    txtDateEnd = MakeSummaryBox(fraSummary, QStringLiteral("txtDateEnd"), platform::TwipsRect(3360, 720, 1215, 270),
         Qt::AlignHCenter, QStringLiteral("利用期間 終了"));
-    label(3, QStringLiteral("総通話料金 :"), TwipsRect(360, 1125, 1215, 255), Qt::AlignRight);
-    txtTotal = MakeSummaryBox(fraSummary, QStringLiteral("txtTotal"), TwipsRect(1680, 1080, 855, 270), Qt::AlignRight,
-        QStringLiteral("総通話料金"));
-    label(4, QStringLiteral("円"), TwipsRect(2640, 1125, 255, 255), Qt::AlignLeft);
+    label(3, QStringLiteral("総通話料金 :"), platform::TwipsRect(360, 1125, 1215, 255), Qt::AlignRight);
+    txtTotal = MakeSummaryBox(fraSummary, QStringLiteral("txtTotal"), platform::TwipsRect(1680, 1080, 855, 270),
+        Qt::AlignRight, QStringLiteral("総通話料金"));
+    label(4, QStringLiteral("円"), platform::TwipsRect(2640, 1125, 255, 255), Qt::AlignLeft);
 }
 
 void MainWindow::buildSubtotalFrame()
 {
     fraSubtotal = new QGroupBox(QStringLiteral("小計"), client_);
     fraSubtotal->setObjectName(QStringLiteral("fraSubtotal"));
-    fraSubtotal->setGeometry(TwipsRect(120, 1800, 5175, 1455));
+    fraSubtotal->setGeometry(platform::TwipsRect(120, 1800, 5175, 1455));
 
     // The lines go first so that they lie beneath the labels.
     const std::array<int, 4> verticalLines{1320, 2640, 3720, 5040};
@@ -190,42 +190,42 @@ void MainWindow::buildSubtotalFrame()
     const QString dup = QStringLiteral("ダイヤルアップ");
     const auto cell = [](const QString& row, const QString& column) { return row + u' ' + column; };
 
-    label(0, count, TwipsRect(1440, 240, 1095, 255), Qt::AlignHCenter);
-    label(1, time, TwipsRect(2760, 240, 855, 255), Qt::AlignHCenter);
-    label(2, charge, TwipsRect(3840, 240, 1095, 255), Qt::AlignHCenter);
+    label(0, count, platform::TwipsRect(1440, 240, 1095, 255), Qt::AlignHCenter);
+    label(1, time, platform::TwipsRect(2760, 240, 855, 255), Qt::AlignHCenter);
+    label(2, charge, platform::TwipsRect(3840, 240, 1095, 255), Qt::AlignHCenter);
 
-    label(3, tel, TwipsRect(120, 645, 1215, 255), Qt::AlignHCenter);
-    txtCountTel = MakeSummaryBox(
-        fraSubtotal, QStringLiteral("txtCountTel"), TwipsRect(1440, 600, 855, 270), Qt::AlignRight, cell(tel, count));
-    label(4, QStringLiteral("回"), TwipsRect(2400, 645, 255, 255), Qt::AlignLeft);
-    txtTimeTel = MakeSummaryBox(
-        fraSubtotal, QStringLiteral("txtTimeTel"), TwipsRect(2760, 600, 855, 270), Qt::AlignRight, cell(tel, time));
-    txtSubtotalTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalTel"), TwipsRect(3840, 600, 855, 270),
-        Qt::AlignRight, cell(tel, charge));
-    label(5, QStringLiteral("円"), TwipsRect(4800, 645, 255, 255), Qt::AlignLeft);
+    label(3, tel, platform::TwipsRect(120, 645, 1215, 255), Qt::AlignHCenter);
+    txtCountTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtCountTel"), platform::TwipsRect(1440, 600, 855, 270),
+        Qt::AlignRight, cell(tel, count));
+    label(4, QStringLiteral("回"), platform::TwipsRect(2400, 645, 255, 255), Qt::AlignLeft);
+    txtTimeTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtTimeTel"), platform::TwipsRect(2760, 600, 855, 270),
+        Qt::AlignRight, cell(tel, time));
+    txtSubtotalTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalTel"),
+        platform::TwipsRect(3840, 600, 855, 270), Qt::AlignRight, cell(tel, charge));
+    label(5, QStringLiteral("円"), platform::TwipsRect(4800, 645, 255, 255), Qt::AlignLeft);
 
-    label(6, dup, TwipsRect(120, 1005, 1215, 255), Qt::AlignHCenter);
-    txtCountDup = MakeSummaryBox(
-        fraSubtotal, QStringLiteral("txtCountDup"), TwipsRect(1440, 960, 855, 270), Qt::AlignRight, cell(dup, count));
-    label(7, QStringLiteral("回"), TwipsRect(2400, 1005, 255, 255), Qt::AlignLeft);
-    txtTimeDup = MakeSummaryBox(
-        fraSubtotal, QStringLiteral("txtTimeDup"), TwipsRect(2760, 960, 855, 270), Qt::AlignRight, cell(dup, time));
-    txtSubtotalDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalDup"), TwipsRect(3840, 960, 855, 270),
-        Qt::AlignRight, cell(dup, charge));
-    label(8, QStringLiteral("円"), TwipsRect(4800, 1005, 255, 255), Qt::AlignLeft);
+    label(6, dup, platform::TwipsRect(120, 1005, 1215, 255), Qt::AlignHCenter);
+    txtCountDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtCountDup"), platform::TwipsRect(1440, 960, 855, 270),
+        Qt::AlignRight, cell(dup, count));
+    label(7, QStringLiteral("回"), platform::TwipsRect(2400, 1005, 255, 255), Qt::AlignLeft);
+    txtTimeDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtTimeDup"), platform::TwipsRect(2760, 960, 855, 270),
+        Qt::AlignRight, cell(dup, time));
+    txtSubtotalDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalDup"),
+        platform::TwipsRect(3840, 960, 855, 270), Qt::AlignRight, cell(dup, charge));
+    label(8, QStringLiteral("円"), platform::TwipsRect(4800, 1005, 255, 255), Qt::AlignLeft);
 }
 
 void MainWindow::buildButtons()
 {
     cmdDetailsTel = new QPushButton(QStringLiteral("電話サービス(&T)..."), client_);
     cmdDetailsTel->setObjectName(QStringLiteral("cmdDetailsTel"));
-    cmdDetailsTel->setGeometry(TwipsRect(120, 3480, 2535, 375));
+    cmdDetailsTel->setGeometry(platform::TwipsRect(120, 3480, 2535, 375));
     cmdDetailsTel->setEnabled(false);
     connect(cmdDetailsTel, &QPushButton::clicked, this, &MainWindow::showTelDetails);
 
     cmdDetailsDup = new QPushButton(QStringLiteral("ダイヤルアップ接続サービス(&D)..."), client_);
     cmdDetailsDup->setObjectName(QStringLiteral("cmdDetailsDup"));
-    cmdDetailsDup->setGeometry(TwipsRect(2760, 3480, 2535, 375));
+    cmdDetailsDup->setGeometry(platform::TwipsRect(2760, 3480, 2535, 375));
     cmdDetailsDup->setEnabled(false);
     connect(cmdDetailsDup, &QPushButton::clicked, this, &MainWindow::showDupDetails);
 }

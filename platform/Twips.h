@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-namespace mainwin {
+namespace platform {
 
 /// Window layouts are kept in twips, 15 to a pixel at 96 dots per inch.
 constexpr int Twips(int twips)
@@ -16,4 +16,4 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-} // namespace mainwin
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace mainwin {
+namespace platform {
 namespace {
 
 QFont Font(const QStringList& standIns)
@@ -25,4 +25,4 @@ QFont ValueFont()
     return Font({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")});
 }
 
-} // namespace mainwin
+} // namespace platform
