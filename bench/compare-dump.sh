@@ -31,13 +31,14 @@ statement="$work/statement.csv"
 dump=("$build/dump/marrowick-dump" "$statement")
 python=(python3 "$root/bench/python_dump.py" "$statement")
 
-# Wall time of one run, in microseconds.
+# Wall time of one run, in microseconds. The shell's own clock is read, as
+# starting date(1) around each run would add its own start-up to the time.
 wall_time() {
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/[.,]/}
     "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000))
+    end=${EPOCHREALTIME/[.,]/}
+    echo $((end - start))
 }
 
 # Prints "best median" of the wall times in a file, in milliseconds.

@@ -48,7 +48,7 @@ AboutBox::AboutBox(QWidget* owner)
     lblVersion = MakeLabel(
         this, QStringLiteral("lblVersion"), QStringLiteral("Version 0.01"), platform::TwipsRect(3480, 240, 1095, 255));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblCopyright = MakeLabel(this, QStringLiteral("lblCopyright"), QStringLiteral("(C) 2025 Marrowick Project"),
+    lblCopyright = MakeLabel(this, QStringLiteral("lblCopyright"), QStringLiteral("(C) 2026 Marrowick Project"),
         platform::TwipsRect(240, 600, 2415, 255));
 
     lblURL = new LinkLabel(webAddress(), this);

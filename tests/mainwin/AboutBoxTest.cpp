@@ -74,7 +74,7 @@ TEST_F(AboutBoxTest, HasItsCaptionFixedSizeAndControls)
     const std::vector<Placed> controls{
         {"lblTitle", "", Twips(240, 240, 3255, 255), "Marrowick", Qt::AlignLeft},
         {"lblVersion", "", Twips(3480, 240, 1095, 255), "Version 0.01", Qt::AlignRight},
-        {"lblCopyright", "", Twips(240, 600, 2415, 255), "(C) 2025 Marrowick Project", Qt::AlignLeft},
+        {"lblCopyright", "", Twips(240, 600, 2415, 255), "(C) 2026 Marrowick Project", Qt::AlignLeft},
         {"fraNotice", "", Twips(120, 960, 4575, 1215), "注意事項", {}},
         {"lblNotice(0)", "fraNotice", Twips(120, 240, 4335, 375),
             "本ソフトウェアおよび作者は フュージョン・コミュニケーションズ株式会社 とは関係ございません。",
