@@ -1,9 +1,13 @@
 #include "Resources.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -34,7 +38,13 @@ TEST_P(PictureTest, IsCompiledInAtItsSizeInSixteenColoursAtMost)
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
     ::testing::Values(Picture{resources::kProgramIcon16, {16, 16}}, Picture{resources::kProgramIcon32, {32, 32}},
         Picture{resources::kDetailIcon16, {16, 16}}, Picture{resources::kDetailIcon32, {32, 32}},
-        Picture{resources::kPointingHand, {32, 32}}));
+        Picture{resources::kPointingHand, {32, 32}}),
+    [](const auto& info) {
+        // ":/icons/program-16.xpm" names its test "program_16"
+        std::string name = QFileInfo(QString::fromUtf8(info.param.path)).baseName().toStdString();
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST(ResourcesTest, TheDetailIconIsNotTheProgramIcon)
 {
