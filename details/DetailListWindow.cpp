@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 namespace details {
+
 DetailListWindow::DetailListWindow(DetailWindow window, const QString& objectName, const QString& caption,
     int clientWidthTwips, int clientHeightTwips, const QString& iconKey, const std::vector<Column>& columns)
     : QWidget(nullptr, Qt::Window)

@@ -26,20 +26,23 @@ SortDirection DirectionOf(QWidget* window)
 }
 
 // The sort that SortListView is running. A sort compares each row with many
-// others, so it reads the window's properties once, when it starts, and each
-// row's comparison text and value the first time the row is compared: every
-// comparison gives the answer the comparator gives on the two texts. Rows keep
-// their places until the sort ends, so a row index names one row throughout.
+// others, so it reads the window's properties and every row's comparison text
+// and value once, when it starts: each comparison then gives the answer the
+// comparator gives on the two texts. Rows keep their places until the sort
+// ends, so a row index names one row throughout.
 class RunningSort {
 public:
     RunningSort(platform::ListView* list, SortKind kind)
         : list_(list)
         , kind_(kind)
-        , subItem_(static_cast<int>(platform::GetPropA(list, kSortKey)))
         , direction_(DirectionOf(list))
-        , values_(static_cast<std::size_t>(std::max(0, list->ItemCount())))
         , missing_(ReadSortValue(kind, {}))
     {
+        const int subItem = static_cast<int>(platform::GetPropA(list, kSortKey));
+        const int rows = list->ItemCount();
+        values_.reserve(static_cast<std::size_t>(std::max(0, rows)));
+        for (int row = 0; row < rows; ++row)
+            values_.push_back(ReadSortValue(kind, GetSubItemText(list, row, subItem).text()));
         current_ = this;
     }
     ~RunningSort() { current_ = nullptr; }
@@ -51,26 +54,25 @@ public:
         return current_ && current_->list_ == window && current_->kind_ == kind ? current_ : nullptr;
     }
 
-    Order Compare(LPARAM first, LPARAM second) { return CompareSortValues(Value(first), Value(second), direction_); }
+    Order Compare(LPARAM first, LPARAM second) const
+    {
+        return CompareSortValues(Value(first), Value(second), direction_);
+    }
 
 private:
-    const SortValue& Value(LPARAM itemData)
+    const SortValue& Value(LPARAM itemData) const
     {
         const int row = FindItemByParam(list_, itemData);
         if (row < 0 || static_cast<std::size_t>(row) >= values_.size())
             return missing_; // no such row: its text is empty
-        std::optional<SortValue>& value = values_[static_cast<std::size_t>(row)];
-        if (!value)
-            value = ReadSortValue(kind_, GetSubItemText(list_, row, subItem_).text());
-        return *value;
+        return values_[static_cast<std::size_t>(row)];
     }
 
     static inline RunningSort* current_ = nullptr;
     platform::ListView* list_;
     SortKind kind_;
-    int subItem_;
     SortDirection direction_;
-    std::vector<std::optional<SortValue>> values_;
+    std::vector<SortValue> values_;
     SortValue missing_;
 };
 

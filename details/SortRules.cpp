@@ -5,6 +5,7 @@
 #include "Conversions.h"
 
 #include <cmath>
+#include <compare>
 #include <optional>
 
 namespace details {
@@ -51,12 +52,10 @@ Order CompareSortValues(const SortValue& first, const SortValue& second, SortDir
 {
     // Variants order by alternative first: a cell without a value (std::monostate,
     // the first) sorts below every value and all such cells tie, so the order
-    // stays a strict weak ordering. Values of one kind compare as values.
-    Order ascending = Order::Equal;
-    if (first < second)
-        ascending = Order::Before;
-    else if (second < first)
-        ascending = Order::After;
+    // stays a strict weak ordering. Values of one kind compare as values (NaN,
+    // the one value that would compare unordered, is never read as one).
+    const std::partial_ordering order = first <=> second;
+    const Order ascending = order < 0 ? Order::Before : order > 0 ? Order::After : Order::Equal;
     return InDirection(ascending, direction);
 }
 
