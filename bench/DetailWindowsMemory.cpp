@@ -1,35 +1,58 @@
-// Opens both detail windows on a statement at the tables' limit (32767 calls
-// and 32767 connections) and reports the process's peak memory, for
-// /usr/bin/time -v or on its own.
-#include "DetailWindows.h"
-#include "DupWindow.h"
+// Opens a statement at the tables' limit (32767 calls and 32767 connections)
+// in the viewer's main window, opens both detail windows with its buttons, and
+// reports the process's peak memory, for /usr/bin/time -v or on its own.
 #include "ListViewControl.h"
+#include "MainWindow.h"
 #include "StatementGenerator.h"
 #include "StatementReader.h"
-#include "TelWindow.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <iostream>
+
+namespace {
+
+QWidget* OpenWindow(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    statement::Statement statement;
-    if (statement::LoadStatementFromBytes(bench::GenerateStatementAtLimit(), u"limit.csv", statement))
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("limit.csv")));
+    const std::string bytes = bench::GenerateStatementAtLimit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
         return 1;
-    details::DetailWindows windows(statement);
-    windows.showTel();
-    windows.showDup();
-    if (!QTest::qWaitForWindowExposed(windows.telWindow()) || !QTest::qWaitForWindowExposed(windows.dupWindow()))
+    file.close();
+
+    statement::Statement statement;
+    mainwin::MainWindow window(statement);
+    window.show();
+    window.openStatement(file.fileName());
+    window.findChild<QPushButton*>(QStringLiteral("cmdDetailsTel"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("cmdDetailsDup"))->click();
+    QWidget* tel = OpenWindow("frmTel");
+    QWidget* dup = OpenWindow("frmDup");
+    if (!tel || !dup || !QTest::qWaitForWindowExposed(tel) || !QTest::qWaitForWindowExposed(dup))
         return 1;
     QApplication::processEvents();
-    std::cout << "rows listed: " << windows.telWindow()->listView()->ItemCount() << " + "
-              << windows.dupWindow()->listView()->ItemCount() << "\n";
+    const auto rows
+        = [](QWidget* w) { return w->findChild<platform::ListView*>(QStringLiteral("ListView"))->ItemCount(); };
+    std::cout << "rows listed: " << rows(tel) << " + " << rows(dup) << "\n";
 
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))

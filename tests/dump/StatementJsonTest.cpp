@@ -68,12 +68,13 @@ TEST(StatementJson, WritesEveryValueUnderItsNameInTheViewersOrder)
     EXPECT_EQ(json.dump(2), expected.dump(2));
 }
 
-TEST(StatementJson, TextsWithQuotesBackslashesAndLineEndsStayIntact)
+TEST(StatementJson, TextsWithQuotesBackslashesAndControlCharactersStayIntact)
 {
+    // The parser refuses control characters left unescaped in a string.
     const ordered_json json = ExportOf("12,03-0142-7788,2003/04/01,09:05:03,03-0263-1150,"
-                                       "\"東京\\本社 \"\"代表\"\"\r\n内線\",3:07,10,市内\r\n");
+                                       "\"東京\\本社 \t\"\"代表\"\"\r\n内線\x01\",3:07,10,市内\r\n");
     ASSERT_EQ(json["TelDetails"].size(), 1u);
-    EXPECT_EQ(json["TelDetails"][0]["DestArea"], "東京\\本社 \"代表\"\r\n内線");
+    EXPECT_EQ(json["TelDetails"][0]["DestArea"], "東京\\本社 \t\"代表\"\r\n内線\x01");
 }
 
 TEST(StatementJson, ChargesAreSignedIntegers)
