@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     static constexpr int kMaxRows = 32767;
 
     void Clear() { rows_.clear(); }
+    void Reserve(int rows) { rows_.reserve(static_cast<std::size_t>(std::min(rows, kMaxRows))); }
 
     /// Appends a row as row Count() + 1; false, and nothing appended, when the
     /// table is full.

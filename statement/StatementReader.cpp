@@ -35,6 +35,13 @@ public:
         , messages_(fileName)
         , statement_(statement)
     {
+        // Room for as many rows as a text of this size can plausibly hold, so
+        // the tables do not move their rows as they grow.
+        constexpr std::size_t kShortestLikelyRecord = 64;
+        const int rows
+            = static_cast<int>(std::min<std::size_t>(TelDetails::kMaxRows, text.size() / kShortestLikelyRecord));
+        statement_.telDetails.Reserve(rows);
+        statement_.dupDetails.Reserve(rows);
     }
 
     LoadResult Run()
