@@ -49,19 +49,16 @@ bool Consume(std::u16string_view& text, char16_t c)
     return true;
 }
 
-std::u16string TwoDigits(int value)
+void AppendDigits(std::u16string& text, int value, int minDigits)
 {
-    return {static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
-}
-
-std::u16string Decimal(int value)
-{
-    std::u16string text;
+    char16_t digits[10];
+    int count = 0;
     do {
-        text.insert(text.begin(), static_cast<char16_t>(u'0' + value % 10));
+        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
         value /= 10;
-    } while (value > 0);
-    return text;
+    } while (value > 0 || count < minDigits);
+    while (count > 0)
+        text.push_back(digits[--count]);
 }
 
 bool ReadTime(std::u16string_view& text, CivilDateTime& result)
@@ -159,16 +156,36 @@ std::optional<CivilDateTime> ReadDateTime(std::u16string_view text)
     return result;
 }
 
+void AppendShortDate(std::u16string& text, int year, int month, int day)
+{
+    AppendDigits(text, year, 4);
+    text.push_back(kDateSeparator);
+    AppendDigits(text, month, 2);
+    text.push_back(kDateSeparator);
+    AppendDigits(text, day, 2);
+}
+
+void AppendLongTime(std::u16string& text, int hour, int minute, int second)
+{
+    AppendDigits(text, hour, 1);
+    text.push_back(kTimeSeparator);
+    AppendDigits(text, minute, 2);
+    text.push_back(kTimeSeparator);
+    AppendDigits(text, second, 2);
+}
+
 std::u16string ShortDateText(int year, int month, int day)
 {
-    std::u16string year4 = Decimal(year);
-    year4.insert(0, 4 - std::min<std::size_t>(4, year4.size()), u'0');
-    return year4 + kDateSeparator + TwoDigits(month) + kDateSeparator + TwoDigits(day);
+    std::u16string text;
+    AppendShortDate(text, year, month, day);
+    return text;
 }
 
 std::u16string LongTimeText(int hour, int minute, int second)
 {
-    return Decimal(hour) + kTimeSeparator + TwoDigits(minute) + kTimeSeparator + TwoDigits(second);
+    std::u16string text;
+    AppendLongTime(text, hour, minute, second);
+    return text;
 }
 
 bool IsValidDate(int year, int month, int day)

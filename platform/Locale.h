@@ -46,9 +46,11 @@ std::optional<CivilDateTime> ReadDateTime(std::u16string_view text);
 
 /// The system short date: "yyyy/MM/dd".
 std::u16string ShortDateText(int year, int month, int day);
+void AppendShortDate(std::u16string& text, int year, int month, int day);
 
 /// The system long time: "H:mm:ss".
 std::u16string LongTimeText(int hour, int minute, int second);
+void AppendLongTime(std::u16string& text, int hour, int minute, int second);
 
 /// True for a year, month and day that exist in the proleptic Gregorian calendar
 /// within the platform's date range (years 100 to 9999).

@@ -129,49 +129,28 @@ std::u16string FormatGrouped(std::u16string_view text)
 
 std::u16string FormatDateTime(DateTime value)
 {
-    using namespace platform::locale_ja;
-    const int year = value.Year();
-    if (year < 0 || year > 9999) // never from a statement file
-        return ShortDateText(year, value.Month(), value.Day()) + u' '
-            + LongTimeText(value.Hour(), value.Minute(), value.Second());
-
-    // The detail lists and the export write this for every row, so it is
-    // written in one pass: the short date, a space, then the long time.
-    char16_t text[19];
-    std::size_t length = 0;
-    const auto put = [&text, &length](int unit) { text[length++] = static_cast<char16_t>(unit); };
-    const auto twoDigits = [&put](int number) {
-        put(u'0' + number / 10);
-        put(u'0' + number % 10);
-    };
-    twoDigits(year / 100);
-    twoDigits(year % 100);
-    put(kDateSeparator);
-    twoDigits(value.Month());
-    put(kDateSeparator);
-    twoDigits(value.Day());
-    put(u' ');
-    const int secondOfDay = value.SecondOfDay();
-    const int hour = secondOfDay / 3600;
-    if (hour >= 10)
-        put(u'0' + hour / 10);
-    put(u'0' + hour % 10);
-    put(kTimeSeparator);
-    twoDigits(secondOfDay / 60 % 60);
-    put(kTimeSeparator);
-    twoDigits(secondOfDay % 60);
-    return std::u16string(text, length);
+    const DateTime::Civil date = value.Date();
+    const int second = value.SecondOfDay();
+    std::u16string text;
+    text.reserve(19);
+    platform::locale_ja::AppendShortDate(text, date.year, date.month, date.day);
+    text.push_back(u' ');
+    platform::locale_ja::AppendLongTime(text, second / 3600, second / 60 % 60, second % 60);
+    return text;
 }
 
 std::u16string FormatShortDate(DateTime value)
 {
-    using namespace platform::locale_ja;
-    const std::u16string time = LongTimeText(value.Hour(), value.Minute(), value.Second());
-    if (value.DayNumber() == 0)
-        return time;
-    std::u16string text = ShortDateText(value.Year(), value.Month(), value.Day());
-    if (value.SecondOfDay() != 0)
-        text += u' ' + time;
+    const DateTime::Civil date = value.Date();
+    const int second = value.SecondOfDay();
+    std::u16string text;
+    if (value.DayNumber() != 0)
+        platform::locale_ja::AppendShortDate(text, date.year, date.month, date.day);
+    if (value.DayNumber() == 0 || second != 0) {
+        if (!text.empty())
+            text.push_back(u' ');
+        platform::locale_ja::AppendLongTime(text, second / 3600, second / 60 % 60, second % 60);
+    }
     return text;
 }
 

@@ -17,13 +17,7 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-struct Civil {
-    std::int64_t year;
-    unsigned month;
-    unsigned day;
-};
-
-Civil CivilFromDays(std::int64_t z)
+DateTime::Civil CivilFromDays(std::int64_t z)
 {
     z += 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -33,7 +27,8 @@ Civil CivilFromDays(std::int64_t z)
     const unsigned mp = (5 * doy + 2) / 153;
     const unsigned d = doy - (153 * mp + 2) / 5 + 1;
     const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2), m, d};
+    return {static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2)), static_cast<int>(m),
+        static_cast<int>(d)};
 }
 
 const std::int64_t kDayZero = DaysFromCivil(1899, 12, 30);
@@ -61,19 +56,24 @@ int DateTime::SecondOfDay() const
     return static_cast<int>(seconds - DayNumber() * kSecondsPerDay);
 }
 
+DateTime::Civil DateTime::Date() const
+{
+    return CivilFromDays(DayNumber() + kDayZero);
+}
+
 int DateTime::Year() const
 {
-    return static_cast<int>(CivilFromDays(DayNumber() + kDayZero).year);
+    return Date().year;
 }
 
 int DateTime::Month() const
 {
-    return static_cast<int>(CivilFromDays(DayNumber() + kDayZero).month);
+    return Date().month;
 }
 
 int DateTime::Day() const
 {
-    return static_cast<int>(CivilFromDays(DayNumber() + kDayZero).day);
+    return Date().day;
 }
 
 int DateTime::Hour() const

@@ -13,6 +13,14 @@ struct DateTime {
 
     static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second);
 
+    struct Civil {
+        int year;
+        int month;
+        int day;
+    };
+    /// The calendar date, computed once for all three fields.
+    Civil Date() const;
+
     int Year() const;
     int Month() const;
     int Day() const;
