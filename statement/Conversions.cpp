@@ -100,11 +100,15 @@ std::optional<double> ToDouble(std::u16string_view text)
 
 std::u16string TrimSpaces(std::u16string_view text)
 {
+    return std::u16string(TrimSpacesView(text));
+}
+
+std::u16string_view TrimSpacesView(std::u16string_view text)
+{
     const std::size_t first = text.find_first_not_of(u' ');
     if (first == std::u16string_view::npos)
         return {};
-    const std::size_t last = text.find_last_not_of(u' ');
-    return std::u16string(text.substr(first, last - first + 1));
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
 std::u16string FormatGrouped(std::int64_t value)

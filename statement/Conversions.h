@@ -13,6 +13,10 @@ namespace statement {
 /// The text without leading and trailing spaces (U+0020 only).
 std::u16string TrimSpaces(std::u16string_view text);
 
+/// The same as a view into text: a field may be as long as the file, and one
+/// that is only compared or converted need not be copied.
+std::u16string_view TrimSpacesView(std::u16string_view text);
+
 /// A whole number with a comma between every three digits: 1234567 gives "1,234,567".
 std::u16string FormatGrouped(std::int64_t value);
 

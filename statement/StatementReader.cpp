@@ -17,17 +17,6 @@ namespace {
 // and the target system's text comparison also matches the half-width tilde.
 constexpr std::u16string_view kPeriodSeparators = u"\uFF5E\u301C~";
 
-// What TrimSpaces keeps of a field, as a view: a field may be as long as the
-// file, and most are only compared or converted, so copying them would double
-// what a load needs at its peak.
-std::u16string_view TrimmedView(std::u16string_view text)
-{
-    const std::size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
 class RecordLoop {
 public:
     RecordLoop(std::u16string_view text, std::u16string_view fileName, Statement& statement)
@@ -47,7 +36,7 @@ public:
     LoadResult Run()
     {
         while (!fields_.AtEnd() && !failure_) {
-            const std::u16string_view code = TrimmedView(fields_.Read());
+            const std::u16string_view code = TrimSpacesView(fields_.Read());
             recordLine_ = fields_.FieldLine();
             if (code == u"01")
                 ReadHeader();
@@ -102,7 +91,7 @@ private:
     {
         if (!Next(value))
             return false;
-        value = TrimmedView(value);
+        value = TrimSpacesView(value);
         return true;
     }
 
