@@ -14,6 +14,8 @@ template <typename Window> void Show(QPointer<Window>& open, const statement::St
         // next opening makes a new one.
         QObject::connect(open, &DetailListWindow::Closed, context, [&open] { open = nullptr; });
     }
+    if (open->isMinimized())
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
     open->show();
     open->raise();
     open->activateWindow();

@@ -90,6 +90,8 @@ int CompareItems(SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSor
 
 } // namespace
 
+// While it sorts, the callbacks answer from one RunningSort: the list view
+// keeps its rows in place until every comparison is made.
 void SortListView(QWidget* list, int key, int kind, int order)
 {
     if (auto* view = qobject_cast<platform::ListView*>(list))

@@ -290,8 +290,10 @@ void MainWindow::openStatement(const QString& path)
 
 void MainWindow::endOfLoad()
 {
-    for (const SummaryBox& summary : summaryBoxes_)
+    for (const SummaryBox& summary : summaryBoxes_) {
         summary.box->setText(QString::fromStdU16String(statement_.summary.*summary.value));
+        summary.box->setCursorPosition(0); // a value wider than its box shows its start
+    }
     cmdDetailsTel->setEnabled(statement_.telDetails.HasRows());
     cmdDetailsDup->setEnabled(statement_.dupDetails.HasRows());
 }

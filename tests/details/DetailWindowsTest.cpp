@@ -248,8 +248,10 @@ TEST_F(DetailWindowsTest, ReopeningShowsFileOrderAndTheFirstClickSortsAscending)
     ClickHeader(list, 6);
     ASSERT_EQ(ColumnTexts(list, 6), ascending);
 
+    windows.telWindow()->showMinimized();
     windows.showTel();
     EXPECT_EQ(&list, windows.telWindow()->listView()) << "an open window is only brought forward";
+    EXPECT_FALSE(windows.telWindow()->isMinimized());
     EXPECT_EQ(ColumnTexts(list, 6), ascending);
 
     windows.telWindow()->close();

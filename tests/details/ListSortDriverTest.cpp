@@ -2,6 +2,9 @@
 #include "ListViewControl.h"
 #include "WindowProps.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "../platform/QtTestApplication.h"
 #include "DetailTestSupport.h"
 
@@ -84,4 +87,37 @@ TEST(DetailSortDriver, ACellTakesPartWithAtMostIts31FirstBytes)
     EXPECT_EQ(FindItemByParam(&list, unknown), -1);
     EXPECT_EQ(GetListItemText(&list, unknown, 1).text(), u"");
     EXPECT_EQ(GetSubItemText(&list, -1, 1).length(), 0);
+}
+
+TEST(DetailSortDriver, ASortOrdersAsTheCallbacksDoComparisonByComparison)
+{
+    // The cells of every kind, unreadable ones and ties included.
+    const std::vector<std::u16string> cells = {u"1,500", u"3:07", u"", u"980", u"2003/04/01 9:05:03", u"abc", u"0:59",
+        u"2003/03/31 23:59:00", u"12,000", u"1:00", u"0:60", u"ABC", u"980", u"10:00", u"-300", u"2003/4/1"};
+    const std::pair<int, platform::PFNLVCOMPARE> kinds[]
+        = {{0, CompareTextItems}, {1, CompareNumberItems}, {2, CompareDateItems}, {3, CompareDurationItems}};
+    for (const auto& [kind, callback] : kinds) {
+        for (const int order : {0, 1}) {
+            platform::ListView list;
+            Fill(list, cells);
+            const auto handle = static_cast<platform::LPARAM>(platform::HandleOf(&list));
+            std::vector<platform::LPARAM> expected;
+            for (int row = 0; row < list.ItemCount(); ++row)
+                expected.push_back(list.ItemData(row));
+            platform::SetPropA(&list, "SORT_KEY", 1);
+            platform::SetPropA(&list, "SORT_ORDER", order);
+            std::stable_sort(
+                expected.begin(), expected.end(), [&, callback = callback](platform::LPARAM a, platform::LPARAM b) {
+                    return callback(a, b, handle) < 0;
+                });
+            platform::RemovePropA(&list, "SORT_KEY");
+            platform::RemovePropA(&list, "SORT_ORDER");
+
+            SortListView(&list, 2, kind, order);
+            std::vector<platform::LPARAM> sorted;
+            for (int row = 0; row < list.ItemCount(); ++row)
+                sorted.push_back(list.ItemData(row));
+            EXPECT_EQ(sorted, expected) << "kind " << kind << ", order " << order;
+        }
+    }
 }

@@ -395,6 +395,13 @@ INSTANTIATE_TEST_SUITE_P(Tables, MainWindowButtonsTest,
         ButtonCase{"EmptyFile", u"", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainWindowTest, AValueWiderThanItsBoxShowsItsStart)
+{
+    openThroughDialog(statementFile("wide.csv", u"02,ご請求金額,123456789012345678\r\n"));
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("123,456,789,012,345,678"));
+    EXPECT_EQ(box("txtTotal")->cursorPosition(), 0);
+}
+
 TEST_F(MainWindowTest, ACancelledDialogChangesNothing)
 {
     openThroughDialog(statementFile("full.csv", kFullStatement));
