@@ -100,7 +100,7 @@ private:
         std::u16string_view field;
         if (!Next(field))
             return false;
-        value = TrimSpaces(field);
+        value.assign(TrimSpacesView(field));
         return true;
     }
 
