@@ -174,20 +174,6 @@ void AppendLongTime(std::u16string& text, int hour, int minute, int second)
     AppendDigits(text, second, 2);
 }
 
-std::u16string ShortDateText(int year, int month, int day)
-{
-    std::u16string text;
-    AppendShortDate(text, year, month, day);
-    return text;
-}
-
-std::u16string LongTimeText(int hour, int minute, int second)
-{
-    std::u16string text;
-    AppendLongTime(text, hour, minute, second);
-    return text;
-}
-
 bool IsValidDate(int year, int month, int day)
 {
     if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1)

@@ -44,12 +44,10 @@ struct CivilDateTime {
 /// year falls in 1930..2029, as the target system's default window has it.
 std::optional<CivilDateTime> ReadDateTime(std::u16string_view text);
 
-/// The system short date: "yyyy/MM/dd".
-std::u16string ShortDateText(int year, int month, int day);
+/// Appends the system short date: "yyyy/MM/dd".
 void AppendShortDate(std::u16string& text, int year, int month, int day);
 
-/// The system long time: "H:mm:ss".
-std::u16string LongTimeText(int hour, int minute, int second);
+/// Appends the system long time: "H:mm:ss".
 void AppendLongTime(std::u16string& text, int hour, int minute, int second);
 
 /// True for a year, month and day that exist in the proleptic Gregorian calendar

@@ -134,27 +134,25 @@ std::u16string FormatGrouped(std::u16string_view text)
 std::u16string FormatDateTime(DateTime value)
 {
     const DateTime::Civil date = value.Date();
-    const int second = value.SecondOfDay();
     std::u16string text;
     text.reserve(19);
     platform::locale_ja::AppendShortDate(text, date.year, date.month, date.day);
     text.push_back(u' ');
-    platform::locale_ja::AppendLongTime(text, second / 3600, second / 60 % 60, second % 60);
+    platform::locale_ja::AppendLongTime(text, value.Hour(), value.Minute(), value.Second());
     return text;
 }
 
 std::u16string FormatShortDate(DateTime value)
 {
-    const DateTime::Civil date = value.Date();
-    const int second = value.SecondOfDay();
     std::u16string text;
-    if (value.DayNumber() != 0)
+    if (value.DayNumber() != 0) {
+        const DateTime::Civil date = value.Date();
         platform::locale_ja::AppendShortDate(text, date.year, date.month, date.day);
-    if (value.DayNumber() == 0 || second != 0) {
-        if (!text.empty())
-            text.push_back(u' ');
-        platform::locale_ja::AppendLongTime(text, second / 3600, second / 60 % 60, second % 60);
+        if (value.SecondOfDay() == 0)
+            return text;
+        text.push_back(u' ');
     }
+    platform::locale_ja::AppendLongTime(text, value.Hour(), value.Minute(), value.Second());
     return text;
 }
 

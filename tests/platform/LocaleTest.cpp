@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace platform::locale_ja;
 
 namespace {
@@ -18,6 +20,20 @@ TEST(Locale, ReadsNumberParts)
     EXPECT_FALSE(ReadNumber(u"."));
     EXPECT_FALSE(ReadNumber(u"-"));
     EXPECT_FALSE(ReadNumber(u"1 000"));
+}
+
+std::u16string ShortDateText(int year, int month, int day)
+{
+    std::u16string text;
+    AppendShortDate(text, year, month, day);
+    return text;
+}
+
+std::u16string LongTimeText(int hour, int minute, int second)
+{
+    std::u16string text;
+    AppendLongTime(text, hour, minute, second);
+    return text;
 }
 
 TEST(Locale, WritesShortDateAndLongTime)
