@@ -1,11 +1,11 @@
 // Filling frmTel's list from a table at its limit and sorting it by one header
 // click per sort kind, against the least work any correct sort must do.
-#include "Conversions.h"
-#include "ListSortDriver.h"
-#include "ListViewControl.h"
-#include "StatementGenerator.h"
-#include "StatementReader.h"
-#include "TelWindow.h"
+#include "bench/StatementGenerator.h"
+#include "qt/details/ListSortDriver.h"
+#include "qt/details/TelWindow.h"
+#include "qt/winapi/ListViewControl.h"
+#include "statement/Conversions.h"
+#include "statement/StatementReader.h"
 
 #include <QApplication>
 

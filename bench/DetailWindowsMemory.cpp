@@ -1,10 +1,10 @@
 // Opens a statement at the tables' limit (32767 calls and 32767 connections)
 // in the viewer's main window, opens both detail windows with its buttons, and
 // reports the process's peak memory, for /usr/bin/time -v or on its own.
-#include "ListViewControl.h"
-#include "MainWindow.h"
-#include "StatementGenerator.h"
-#include "StatementReader.h"
+#include "bench/StatementGenerator.h"
+#include "qt/mainwin/MainWindow.h"
+#include "qt/winapi/ListViewControl.h"
+#include "statement/StatementReader.h"
 
 #include <QApplication>
 #include <QFile>

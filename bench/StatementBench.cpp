@@ -1,10 +1,10 @@
 // Reading the largest statement the viewer holds, next to the bare decoding of
 // its bytes that any reading has to do.
 
-#include "CodePage.h"
-#include "StatementGenerator.h"
-#include "StatementJson.h"
-#include "StatementReader.h"
+#include "bench/StatementGenerator.h"
+#include "dump/StatementJson.h"
+#include "locale/CodePage.h"
+#include "statement/StatementReader.h"
 
 #include <benchmark/benchmark.h>
 

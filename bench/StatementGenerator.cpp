@@ -1,7 +1,7 @@
-#include "StatementGenerator.h"
+#include "bench/StatementGenerator.h"
 
-#include "CodePage.h"
-#include "DateTime.h"
+#include "locale/CodePage.h"
+#include "statement/DateTime.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // write_bench_statement FILE: writes the statement that bench_statement reads,
 // for measuring whole programs on it.
 
-#include "StatementGenerator.h"
+#include "bench/StatementGenerator.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "StatementJson.h"
+#include "dump/StatementJson.h"
 
-#include "CodePage.h"
-#include "Conversions.h"
+#include "locale/CodePage.h"
+#include "statement/Conversions.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

@@ -1,6 +1,6 @@
 // marrowick-dump FILE: prints a statement file as one JSON object in UTF-8.
 
-#include "StatementJson.h"
+#include "dump/StatementJson.h"
 
 #include <cstdio>
 #include <filesystem>

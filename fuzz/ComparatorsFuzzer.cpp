@@ -2,9 +2,9 @@
 // and a sort given an inconsistent order may misplace rows or worse, so each
 // must be a strict weak order: swapping the texts reverses the answer,
 // descending reverses ascending, a text equals itself, and answers chain.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
-#include "SortRules.h"
+#include "sortrules/SortRules.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // FormatGrouped on any text: a text that is not a number comes back unchanged,
 // a number comes back as grouped digits, and grouping twice changes nothing.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
-#include "Conversions.h"
+#include "statement/Conversions.h"
 
 namespace {
 

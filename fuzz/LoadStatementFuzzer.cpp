@@ -1,7 +1,7 @@
 // Any bytes at all, read as a statement file.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
-#include "StatementReader.h"
+#include "statement/StatementReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

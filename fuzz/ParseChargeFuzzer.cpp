@@ -1,8 +1,8 @@
 // ParseCharge on any text: a charge it reads is the currency value of the same
 // text rounded to a whole number.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
-#include "Conversions.h"
+#include "statement/Conversions.h"
 
 #include <cstdlib>
 

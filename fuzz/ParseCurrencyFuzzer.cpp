@@ -1,9 +1,9 @@
 // ParseCurrency on any text. The number comparator reads the texts FormatGrouped
 // writes, so a number it reads must read again, to the same whole number, once
 // grouped.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
-#include "Conversions.h"
+#include "statement/Conversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

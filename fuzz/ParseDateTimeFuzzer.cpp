@@ -1,8 +1,8 @@
 // ParseDateTime on any text. A date it reads is written by FormatDateTime and
 // FormatShortDate, and the date comparator reads FormatDateTime's text back.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
-#include "Conversions.h"
+#include "statement/Conversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

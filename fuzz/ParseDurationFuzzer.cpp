@@ -1,8 +1,8 @@
 // ParseDuration on any text: a duration it reads is a number the comparator
 // can order, never NaN.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
-#include "Conversions.h"
+#include "statement/Conversions.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "Conversions.h"
+#include "statement/Conversions.h"
 
-#include "Locale.h"
+#include "locale/Locale.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Currency.h"
-#include "DateTime.h"
+#include "statement/Currency.h"
+#include "statement/DateTime.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "DateTime.h"
+#include "statement/DateTime.h"
 
 namespace statement {
 namespace {

@@ -1,4 +1,4 @@
-#include "FieldReader.h"
+#include "statement/FieldReader.h"
 
 namespace statement {
 namespace {

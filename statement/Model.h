@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTime.h"
+#include "statement/DateTime.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "RecordMessages.h"
+#include "statement/RecordMessages.h"
 
-#include "Conversions.h"
+#include "statement/Conversions.h"
 
 #include <cerrno>
 

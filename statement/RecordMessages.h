@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatementReader.h"
+#include "statement/StatementReader.h"
 
 #include <string>
 #include <string_view>

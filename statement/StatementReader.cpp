@@ -1,9 +1,9 @@
-#include "StatementReader.h"
+#include "statement/StatementReader.h"
 
-#include "CodePage.h"
-#include "Conversions.h"
-#include "FieldReader.h"
-#include "RecordMessages.h"
+#include "locale/CodePage.h"
+#include "statement/Conversions.h"
+#include "statement/FieldReader.h"
+#include "statement/RecordMessages.h"
 
 #include <algorithm>
 #include <cerrno>

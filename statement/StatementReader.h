@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model.h"
+#include "statement/Model.h"
 
 #include <cstddef>
 #include <filesystem>

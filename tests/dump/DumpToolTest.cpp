@@ -1,7 +1,7 @@
 // Runs the real marrowick-dump program: its exit status and what it writes to
 // each stream are what other programs rely on.
 
-#include "Cp932Text.h"
+#include "tests/dump/Cp932Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

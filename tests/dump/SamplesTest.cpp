@@ -1,9 +1,9 @@
 // The statements in samples/ are what the README shows and what the fuzzers
 // start from, so each must load completely and agree with its own summary.
 
-#include "CodePage.h"
-#include "Conversions.h"
-#include "StatementReader.h"
+#include "locale/CodePage.h"
+#include "statement/Conversions.h"
+#include "statement/StatementReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "StatementJson.h"
-#include "Cp932Text.h"
+#include "dump/StatementJson.h"
+#include "tests/dump/Cp932Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

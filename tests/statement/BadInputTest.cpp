@@ -1,8 +1,8 @@
 // Statement files that are cut short, edited by hand, not statements at all or
 // made to break the reader. Each must end in a result or one clear message,
 // keeping what was read before it.
-#include "StatementReader.h"
-#include "TestText.h"
+#include "statement/StatementReader.h"
+#include "tests/statement/TestText.h"
 
 #include <gtest/gtest.h>
 

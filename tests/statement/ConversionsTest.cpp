@@ -1,5 +1,5 @@
-#include "Conversions.h"
-#include "TestText.h"
+#include "statement/Conversions.h"
+#include "tests/statement/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FieldReader.h"
-#include "TestText.h"
+#include "statement/FieldReader.h"
+#include "tests/statement/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "StatementReader.h"
-#include "Conversions.h"
-#include "TestText.h"
+#include "statement/StatementReader.h"
+#include "statement/Conversions.h"
+#include "tests/statement/TestText.h"
 
 #include <gtest/gtest.h>
 

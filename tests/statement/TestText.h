@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodePage.h"
+#include "locale/CodePage.h"
 
 #include <string>
 #include <string_view>

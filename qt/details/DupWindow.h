@@ -1,0 +1,24 @@
+#pragma once
+
+#include "qt/details/DetailListWindow.h"
+
+namespace statement {
+struct Statement;
+} // namespace statement
+
+namespace details {
+
+/// frmDup: every dial-up connection of the statement.
+class DupWindow : public DetailListWindow {
+    Q_OBJECT
+
+public:
+    explicit DupWindow(const statement::Statement& statement);
+
+    void SynchroData() override;
+
+private:
+    const statement::Statement& statement_;
+};
+
+} // namespace details

@@ -1,0 +1,48 @@
+#include "qt/details/TelWindow.h"
+
+#include "qt/winapi/ListViewControl.h"
+#include "statement/Conversions.h"
+#include "statement/Model.h"
+
+namespace details {
+
+TelWindow::TelWindow(const statement::Statement& statement)
+    : DetailListWindow(DetailWindow::Tel, QStringLiteral("frmTel"), QStringLiteral("明細 : 電話サービス"), 9510, 3255,
+        QStringLiteral("Telephone"),
+        {
+            {u"電話番号", 1440, Qt::AlignLeft},
+            {u"通話開始日時", 1800, Qt::AlignLeft},
+            {u"通話先電話番号", 1440, Qt::AlignLeft},
+            {u"通話先地域名", 1440, Qt::AlignLeft},
+            {u"通話時間", 900, Qt::AlignRight},
+            {u"通話料金", 900, Qt::AlignRight},
+            {u"通話区分", 900, Qt::AlignLeft},
+        })
+    , statement_(statement)
+{
+    SynchroData();
+}
+
+void TelWindow::SynchroData()
+{
+    platform::ListView* list = listView();
+    list->BeginUpdate();
+    list->Clear();
+    list->SetSorted(false);
+    const statement::TelDetails& table = statement_.telDetails;
+    if (table.HasRows()) {
+        for (int i = 1; i <= table.Count(); ++i) {
+            const statement::TelDetail& call = table.At(i);
+            const int row = list->AddItem(call.TelNum, iconKey());
+            list->SetSubItemText(row, 1, statement::FormatDateTime(call.StartTime));
+            list->SetSubItemText(row, 2, call.DestTelNum);
+            list->SetSubItemText(row, 3, call.DestArea);
+            list->SetSubItemText(row, 4, call.Duration);
+            list->SetSubItemText(row, 5, statement::FormatGrouped(call.Charge));
+            list->SetSubItemText(row, 6, call.CallKind);
+        }
+    }
+    list->EndUpdate();
+}
+
+} // namespace details

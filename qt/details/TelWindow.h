@@ -1,0 +1,24 @@
+#pragma once
+
+#include "qt/details/DetailListWindow.h"
+
+namespace statement {
+struct Statement;
+} // namespace statement
+
+namespace details {
+
+/// frmTel: every telephone call of the statement.
+class TelWindow : public DetailListWindow {
+    Q_OBJECT
+
+public:
+    explicit TelWindow(const statement::Statement& statement);
+
+    void SynchroData() override;
+
+private:
+    const statement::Statement& statement_;
+};
+
+} // namespace details

@@ -1,0 +1,33 @@
+#include "qt/resources/Resources.h"
+
+#include <QPixmap>
+
+namespace resources {
+namespace {
+
+QIcon IconOf(const char* small, const char* large)
+{
+    QIcon icon;
+    icon.addFile(QString::fromLatin1(small), QSize(16, 16));
+    icon.addFile(QString::fromLatin1(large), QSize(32, 32));
+    return icon;
+}
+
+} // namespace
+
+QIcon ProgramIcon()
+{
+    return IconOf(kProgramIcon16, kProgramIcon32);
+}
+
+QIcon DetailIcon()
+{
+    return IconOf(kDetailIcon16, kDetailIcon32);
+}
+
+QCursor PointingHandCursor()
+{
+    return QCursor(QPixmap(QString::fromLatin1(kPointingHand)), 12, 1);
+}
+
+} // namespace resources

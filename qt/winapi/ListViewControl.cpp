@@ -1,0 +1,196 @@
+#include "qt/winapi/ListViewControl.h"
+
+#include "locale/CodePage.h"
+#include "qt/winapi/ListViewModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <cstring>
+
+namespace platform {
+
+ListView::ListView(QWidget* parent)
+    : QTreeView(parent)
+    , model_(new ListViewModel(this))
+{
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetSorted(false);
+    setIconSize(QSize(16, 16));
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { emit ColumnClick(section + 1); });
+}
+
+void ListView::AddColumn(const QString& header, int width, Qt::Alignment alignment)
+{
+    model_->AddColumn(header, width, alignment);
+    setColumnWidth(model_->columnCount() - 1, width);
+}
+
+void ListView::SetSorted(bool sorted)
+{
+    setSortingEnabled(sorted);
+    // Qt's tree view stops header clicks along with its sorting.
+    header()->setSectionsClickable(true);
+}
+
+void ListView::SetSmallIcons(ImageList* icons)
+{
+    model_->SetSmallIcons(icons);
+}
+
+void ListView::BeginUpdate()
+{
+    model_->BeginUpdate();
+}
+
+void ListView::EndUpdate()
+{
+    model_->EndUpdate();
+}
+
+void ListView::Clear()
+{
+    model_->Clear();
+}
+
+int ListView::AddItem(std::u16string_view text, const QString& smallIcon)
+{
+    return model_->AddItem(text, smallIcon);
+}
+
+void ListView::SetSubItemText(int row, int subItem, std::u16string_view text)
+{
+    model_->SetSubItemText(row, subItem, text);
+}
+
+int ListView::ItemCount() const
+{
+    return model_->RowCount();
+}
+
+QString ListView::ItemText(int row, int subItem) const
+{
+    const std::u16string_view text = model_->Text(row, subItem);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+LPARAM ListView::ItemData(int row) const
+{
+    return row >= 0 && row < model_->RowCount() ? model_->ItemData(row) : 0;
+}
+
+QString ListView::SelectedRowsText() const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return {};
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const int columns = model_->columnCount();
+    QString text;
+    for (int column = 0; column < columns; ++column) {
+        if (column > 0)
+            text += u'\t';
+        text += model_->ColumnHeader(column);
+    }
+    text += u'\n';
+    for (const QModelIndex& row : rows) {
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                text += u'\t';
+            text += ItemText(row.row(), column);
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        const QString text = SelectedRowsText();
+        if (!text.isEmpty())
+            QApplication::clipboard()->setText(text);
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+LRESULT ListView::WindowMessage(unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case LVM_SORTITEMS:
+        return model_->SortItems(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam)) ? 1 : 0;
+    case LVM_FINDITEMA:
+        return FindItem(wParam, reinterpret_cast<const LVFINDINFO*>(lParam));
+    case LVM_GETITEMTEXTA:
+        return GetItemText(wParam, reinterpret_cast<LVITEM*>(lParam));
+    default:
+        return 0;
+    }
+}
+
+LRESULT ListView::FindItem(WPARAM start, const LVFINDINFO* find) const
+{
+    if (!find || !(find->flags & LVFI_PARAM))
+        return -1;
+    // The search covers the rows after start (all rows for -1). Item data are
+    // unique, so the row that holds them is the only one a search can find.
+    const int row = model_->FindItemData(find->lParam);
+    const auto first = static_cast<LPARAM>(start) < 0 ? 0 : static_cast<LPARAM>(start) + 1;
+    return row >= first ? row : -1;
+}
+
+LRESULT ListView::GetItemText(WPARAM row, LVITEM* item) const
+{
+    if (!item || !item->pszText || item->cchTextMax <= 0)
+        return 0;
+    const auto index = static_cast<LPARAM>(row);
+    const std::string_view text = index < 0 || index >= model_->RowCount()
+        ? std::string_view()
+        : model_->AnsiText(static_cast<int>(index), item->iSubItem);
+    const std::size_t length = FittingBytes(text, static_cast<std::size_t>(item->cchTextMax) - 1);
+    if (length > 0)
+        std::memcpy(item->pszText, text.data(), length);
+    item->pszText[length] = '\0';
+    return static_cast<LRESULT>(length);
+}
+
+QString TypeName(const QObject* control)
+{
+    if (!control)
+        return {};
+    const QString name = QString::fromLatin1(control->metaObject()->className());
+    const qsizetype scope = name.lastIndexOf(QLatin1String("::"));
+    return scope < 0 ? name : name.mid(scope + 2);
+}
+
+std::size_t FittingBytes(std::string_view text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const bool doubleByte = cp932::IsLeadByte(static_cast<unsigned char>(text[length])) && length + 1 < text.size();
+        const std::size_t next = length + (doubleByte ? 2 : 1);
+        if (next > limit)
+            break;
+        length = next;
+    }
+    return length;
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "qt/winapi/ListViewMessages.h"
+
+#include <QString>
+#include <QTreeView>
+
+#include <string_view>
+
+class QObject;
+
+namespace platform {
+
+class ImageList;
+class ListViewModel;
+
+/// The report-style list view: one row per item, one column per field, column
+/// headers that report clicks instead of sorting. It answers the list-view
+/// messages through SendMessageA.
+class ListView : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    /// Adds a column at the right; width in pixels.
+    void AddColumn(const QString& header, int width, Qt::Alignment alignment);
+
+    void SetSmallIcons(ImageList* icons);
+
+    /// The list's own sorting: when on, a header click also sorts the rows by
+    /// the column's texts. Off at first. The headers report clicks either way.
+    void SetSorted(bool sorted);
+    bool IsSorted() const { return isSortingEnabled(); }
+
+    /// Rows added between these two calls reach the screen in one step.
+    void BeginUpdate();
+    void EndUpdate();
+
+    void Clear();
+    /// Appends a row showing text and the small icon under smallIcon; gives its index.
+    int AddItem(std::u16string_view text, const QString& smallIcon = {});
+    /// Sets the text of sub-item subItem (1 for the second column) of a row.
+    void SetSubItemText(int row, int subItem, std::u16string_view text);
+
+    int ItemCount() const;
+    /// The text of a cell as shown, for row and column from 0.
+    QString ItemText(int row, int subItem) const;
+    /// The control's own per-row value.
+    LPARAM ItemData(int row) const;
+
+    /// The selected rows, in list order, as tab-separated lines after a line of
+    /// column headers; empty when nothing is selected.
+    QString SelectedRowsText() const;
+
+    /// Answers a message sent to the control.
+    LRESULT WindowMessage(unsigned message, WPARAM wParam, LPARAM lParam);
+
+signals:
+    /// A column header was clicked; column counts from 1.
+    void ColumnClick(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    LRESULT FindItem(WPARAM start, const LVFINDINFO* find) const;
+    LRESULT GetItemText(WPARAM row, LVITEM* item) const;
+
+    ListViewModel* model_;
+};
+
+/// The type name of a control, its class name without namespaces ("ListView").
+QString TypeName(const QObject* control);
+
+/// How many bytes of a code page 932 text fit in limit bytes without cutting a
+/// double-byte character in two.
+std::size_t FittingBytes(std::string_view text, std::size_t limit);
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "qt/winapi/OpenFileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+
+OpenFileNameHandler& Handler()
+{
+    static OpenFileNameHandler handler;
+    return handler;
+}
+
+// The system reads "*.*" as every file, with or without an extension.
+QString QtPattern(const QString& pattern)
+{
+    return pattern.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : pattern.trimmed();
+}
+
+} // namespace
+
+QStringList NameFiltersFromFilter(const QString& filter)
+{
+    QStringList texts = filter.split(QChar(u'\0'));
+    QStringList nameFilters;
+    for (qsizetype i = 0; i + 1 < texts.size(); i += 2) {
+        const QString& description = texts[i];
+        if (description.isEmpty() && texts[i + 1].isEmpty())
+            break; // the closing NUL of the whole list
+        QStringList patterns;
+        for (const QString& pattern : texts[i + 1].split(u';', Qt::SkipEmptyParts))
+            patterns << QtPattern(pattern);
+        const QString patternList = patterns.join(u' ');
+        // A description that already names its patterns is shown as written.
+        if (description.endsWith(QStringLiteral("(%1)").arg(texts[i + 1])))
+            nameFilters << description.left(description.size() - texts[i + 1].size() - 2) + u'(' + patternList + u')';
+        else
+            nameFilters << description + QStringLiteral(" (%1)").arg(patternList);
+    }
+    return nameFilters;
+}
+
+bool GetOpenFileNameA(OpenFileName& ofn)
+{
+    if (Handler())
+        return Handler()(ofn);
+
+    QFileDialog dialog(ofn.owner, ofn.title, ofn.initialDir);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode((ofn.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList nameFilters = NameFiltersFromFilter(ofn.filter);
+    if (!nameFilters.isEmpty()) {
+        dialog.setNameFilters(nameFilters);
+        const int index = ofn.filterIndex >= 1 && ofn.filterIndex <= nameFilters.size() ? ofn.filterIndex - 1 : 0;
+        dialog.selectNameFilter(nameFilters[index]);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return false;
+    ofn.file = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+    ofn.fileTitle = QFileInfo(files.first()).fileName();
+    ofn.filterIndex = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    return true;
+}
+
+void SetOpenFileNameHandler(OpenFileNameHandler handler)
+{
+    Handler() = std::move(handler);
+}
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "locale/CodePage.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(Cp932, DecodesMicrosoftsMapping)
+{
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"abc,\r\n", u"abc,\r\n"}, {"\x81\x60", u"\uFF5E"}, // full-width tilde, not the wave dash
+        {"\x81\x5F", u"\uFF3C"}, // full-width reverse solidus
+        {"\x81\x7C", u"\uFF0D"}, // full-width hyphen-minus
+        {"\x87\x40", u"\u2460"}, // NEC special: circled one
+        {"\xED\x40", u"\u7E8A"}, // NEC-selected IBM extension
+        {"\xFA\x40", u"\u2170"}, // IBM extension: small roman one
+        {"\xF0\x40", u"\uE000"}, // user-defined area
+        {"\xB1\xDD", u"\uFF71\uFF9D"}, // half-width katakana
+        {"\x91\xE5\x8D\xE3", u"大阪"}, {"\x80\xA0\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\x81,", u"\uFFFD,"}, // a lead byte without a trail keeps the next byte
+        {"\x81", u"\uFFFD"}, // a lead byte at the end
+        {"\x85\x40", u"\uFFFD"}, // an unassigned pair
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(cp932::Decode(bytes), text);
+}
+
+TEST(Cp932, EncodesWithThePreferredCode)
+{
+    EXPECT_EQ(cp932::Encode(u"大阪～"), "\x91\xE5\x8D\xE3\x81\x60");
+    EXPECT_EQ(cp932::Encode(u"\uFF71"), "\xB1");
+    EXPECT_EQ(cp932::Encode(u"\u2252"), "\x81\xE0"); // NEC duplicate: the JIS code is preferred
+    EXPECT_EQ(cp932::Encode(u"\u00E9\U0001F4DE"), "???"); // no code: one '?' per UTF-16 unit
+}
+
+TEST(Cp932, EveryDoubleByteCharacterRoundTrips)
+{
+    int characters = 0;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!cp932::IsLeadByte(static_cast<unsigned char>(lead)))
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::u16string text = cp932::Decode(bytes);
+            if (text.size() != 1 || text == u"\uFFFD")
+                continue; // a trail byte out of range, or an unassigned pair
+            ++characters;
+            EXPECT_EQ(cp932::Decode(cp932::Encode(text)), text) << std::hex << lead << trail;
+        }
+    }
+    EXPECT_GT(characters, 9000); // the table is there at all
+}
+
+TEST(Utf8, ValidatesAndConverts)
+{
+    EXPECT_TRUE(utf8::IsValid("plain"));
+    EXPECT_TRUE(utf8::IsValid("\xE5\xA4\xA7\xE9\x98\xAA"));
+    EXPECT_FALSE(utf8::IsValid("\xC0\xAF")); // overlong
+    EXPECT_FALSE(utf8::IsValid("\xED\xA0\x80")); // surrogate
+    EXPECT_FALSE(utf8::IsValid("\xE5\xA4")); // cut short
+    EXPECT_FALSE(utf8::IsValid("\x91\xE5\x8D\xE3")); // CP932 text
+    EXPECT_EQ(utf8::Decode("\xE5\xA4\xA7\xF0\x9F\x93\x9E"), u"大\U0001F4DE");
+    EXPECT_EQ(utf8::Decode("a\xFF"
+                           "b"),
+        u"a\uFFFDb");
+    EXPECT_EQ(utf8::Encode(u"大\U0001F4DE"), "\xE5\xA4\xA7\xF0\x9F\x93\x9E");
+    EXPECT_EQ(utf8::Encode(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// Renders both detail windows of a statement to PNG files, for the pictures in
+// docs/: render_detail_windows STATEMENT.csv OUTPUT_DIR
+#include "qt/details/DetailWindows.h"
+#include "qt/details/DupWindow.h"
+#include "qt/details/TelWindow.h"
+#include "statement/StatementReader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: render_detail_windows STATEMENT.csv OUTPUT_DIR\n";
+        return 2;
+    }
+    statement::Statement statement;
+    if (const auto failure = statement::LoadStatement(argv[1], statement)) {
+        std::cerr << "cannot read " << argv[1] << " (line " << failure->line << ")\n";
+        return 1;
+    }
+    details::DetailWindows windows(statement);
+    windows.showTel();
+    windows.showDup();
+    const QDir output(QString::fromLocal8Bit(argv[2]));
+    const std::pair<QWidget*, const char*> shots[]
+        = {{windows.telWindow(), "frmTel.png"}, {windows.dupWindow(), "frmDup.png"}};
+    for (const auto& [window, name] : shots) {
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return 1;
+        const QString path = output.filePath(QString::fromLatin1(name));
+        if (!window->grab().save(path)) {
+            std::cerr << "cannot write " << path.toStdString() << "\n";
+            return 1;
+        }
+        std::cout << path.toStdString() << "\n";
+    }
+    return 0;
+}

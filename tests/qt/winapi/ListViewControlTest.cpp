@@ -1,0 +1,302 @@
+#include "qt/winapi/ListViewControl.h"
+#include "locale/CodePage.h"
+#include "qt/winapi/ImageList.h"
+#include "qt/winapi/ListViewMessages.h"
+
+#include "tests/qt/winapi/QtTestApplication.h"
+
+#include <QClipboard>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::u16string U16(std::string_view utf8)
+{
+    return utf8::Decode(utf8);
+}
+
+// A list of one column per name, one row per text list.
+void Fill(ListView& list, const std::vector<std::vector<std::string>>& rows, int columns = 2)
+{
+    for (int column = 0; column < columns; ++column)
+        list.AddColumn(QStringLiteral("C%1").arg(column + 1), 80, Qt::AlignLeft);
+    for (const auto& cells : rows) {
+        const int row = list.AddItem(U16(cells.at(0)));
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            list.SetSubItemText(row, static_cast<int>(i), U16(cells[i]));
+    }
+}
+
+struct TextCopy {
+    LRESULT copied;
+    std::string text;
+};
+
+TextCopy GetText(ListView& list, WPARAM row, int subItem, int bufferSize)
+{
+    std::array<char, 64> buffer;
+    buffer.fill('#');
+    LVITEM item;
+    item.mask = LVIF_TEXT;
+    item.iSubItem = subItem;
+    item.pszText = buffer.data();
+    item.cchTextMax = bufferSize;
+    const LRESULT copied = SendMessageA(&list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+    if (bufferSize <= 0) {
+        EXPECT_EQ(buffer[0], '#') << "nothing is written without room for the NUL";
+        return {copied, {}};
+    }
+    EXPECT_EQ(buffer.at(static_cast<std::size_t>(copied)), '\0') << "the text ends in a NUL";
+    EXPECT_EQ(buffer.at(static_cast<std::size_t>(copied) + 1), '#') << "nothing is written after the NUL";
+    return {copied, std::string(buffer.data(), static_cast<std::size_t>(copied))};
+}
+
+LRESULT FindByParam(ListView& list, LPARAM itemData, LPARAM start = -1)
+{
+    LVFINDINFO find;
+    find.flags = LVFI_PARAM;
+    find.lParam = itemData;
+    return SendMessageA(&list, LVM_FINDITEMA, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(&find));
+}
+
+std::vector<std::string> Column(const ListView& list, int subItem)
+{
+    std::vector<std::string> texts;
+    for (int row = 0; row < list.ItemCount(); ++row)
+        texts.push_back(list.ItemText(row, subItem).toStdString());
+    return texts;
+}
+
+} // namespace
+
+struct TextCopyCase {
+    const char* what;
+    std::string text; // UTF-8
+    int bufferSize;
+    std::string expected; // UTF-8
+};
+
+class ListViewItemText : public ::testing::TestWithParam<TextCopyCase> { };
+
+TEST_P(ListViewItemText, CopiesAtMostBufferSizeLessOneBytesInCodePage932)
+{
+    const TextCopyCase& c = GetParam();
+    ListView list;
+    Fill(list, {{"first", c.text}});
+    const TextCopy copy = GetText(list, 0, 1, c.bufferSize);
+    const std::string expected = cp932::Encode(U16(c.expected));
+    EXPECT_EQ(copy.copied, static_cast<LRESULT>(expected.size()));
+    EXPECT_EQ(copy.text, expected);
+}
+
+const std::string k16Kanji = "東京都千代田区霞が関一丁目二番地三"; // 17 double-byte characters
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListViewItemText,
+    ::testing::Values(TextCopyCase{"short", "03-1234-5678", 32, "03-1234-5678"},
+        TextCopyCase{"exactly 31 bytes", std::string(31, 'x'), 32, std::string(31, 'x')},
+        TextCopyCase{"longer", std::string(40, 'x'), 32, std::string(31, 'x')},
+        TextCopyCase{
+            "15 double-byte characters, the 16th would be cut", k16Kanji, 32, "東京都千代田区霞が関一丁目二番"},
+        TextCopyCase{"one byte then 15 double-byte characters", "a" + k16Kanji, 32, "a東京都千代田区霞が関一丁目二番"},
+        TextCopyCase{"half-width katakana are single bytes", "ｱｲｳｴｵｶｷｸｹｺｱｲｳｴｵｶｷｸｹｺｱｲｳｴｵｶｷｸｹｺｱｲｳ", 32,
+            "ｱｲｳｴｵｶｷｸｹｺｱｲｳｴｵｶｷｸｹｺｱｲｳｴｵｶｷｸｹｺｱ"},
+        TextCopyCase{"room for the NUL only", "abc", 1, ""}, TextCopyCase{"no room at all", "abc", 0, ""}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ListViewMessages, TextOfAMissingRowOrCellIsEmpty)
+{
+    ListView list;
+    Fill(list, {{"only"}});
+    EXPECT_EQ(GetText(list, 0, 0, 32).text, "only");
+    EXPECT_EQ(GetText(list, 0, 1, 32).copied, 0) << "a cell never set";
+    EXPECT_EQ(GetText(list, 1, 0, 32).copied, 0) << "past the last row";
+    EXPECT_EQ(GetText(list, static_cast<WPARAM>(-1), 0, 32).copied, 0) << "no row";
+    EXPECT_EQ(SendMessageA(&list, LVM_GETITEMTEXTA, 0, 0), 0) << "no item record";
+}
+
+TEST(ListViewMessages, FindingByItemDataGivesWhatASearchFromTheStartGives)
+{
+    ListView list;
+    Fill(list, {{"c"}, {"a"}, {"b"}, {"a"}}, 1);
+    const auto byText = [](LPARAM first, LPARAM second, LPARAM window) {
+        auto* list = static_cast<ListView*>(WindowFromHandle(window));
+        const auto text = [&](LPARAM data) {
+            for (int row = 0; row < list->ItemCount(); ++row)
+                if (list->ItemData(row) == data)
+                    return list->ItemText(row, 0);
+            return QString();
+        };
+        return QString::compare(text(first), text(second));
+    };
+    SendMessageA(&list, LVM_SORTITEMS, HandleOf(&list), reinterpret_cast<LPARAM>(+byText));
+    ASSERT_EQ(Column(list, 0), (std::vector<std::string>{"a", "a", "b", "c"}));
+
+    std::vector<LPARAM> itemData;
+    for (int row = 0; row < list.ItemCount(); ++row)
+        itemData.push_back(list.ItemData(row));
+    itemData.push_back(itemData.back() + 1000); // carried by no row
+    for (const LPARAM data : itemData) {
+        for (LPARAM start = -1; start <= list.ItemCount(); ++start) {
+            LRESULT expected = -1;
+            for (int row = static_cast<int>(start + 1); row < list.ItemCount(); ++row)
+                if (list.ItemData(row) == data) {
+                    expected = row;
+                    break;
+                }
+            EXPECT_EQ(FindByParam(list, data, start), expected) << "item data " << data << " after row " << start;
+        }
+    }
+
+    LVFINDINFO byString;
+    byString.lParam = itemData[0];
+    EXPECT_EQ(SendMessageA(&list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&byString)), -1)
+        << "only a search by item data is answered";
+
+    list.Clear();
+    Fill(list, {{"new"}}, 0);
+    for (const LPARAM data : itemData)
+        EXPECT_EQ(FindByParam(list, data), -1) << "item data of a cleared row never come back";
+    EXPECT_EQ(FindByParam(list, list.ItemData(0)), 0);
+}
+
+namespace {
+
+// The callback of the sort below checks what the control shows it while it sorts.
+struct SortProbe {
+    ListView* list = nullptr;
+    int calls = 0;
+    bool rowsStayedPut = true;
+    bool lParamSortPassed = true;
+};
+SortProbe probe;
+
+int CompareFirstLetter(LPARAM first, LPARAM second, LPARAM lParamSort)
+{
+    ++probe.calls;
+    probe.lParamSortPassed = probe.lParamSortPassed && lParamSort == 42;
+    const auto text = [](LPARAM data) {
+        const LRESULT row = FindByParam(*probe.list, data);
+        // The rows keep their places until the sort is over.
+        probe.rowsStayedPut = probe.rowsStayedPut && probe.list->ItemData(static_cast<int>(row)) == data
+            && probe.list->ItemText(static_cast<int>(row), 1) == QString::number(row);
+        return GetText(*probe.list, static_cast<WPARAM>(row), 0, 32).text.substr(0, 1);
+    };
+    return text(first).compare(text(second));
+}
+
+} // namespace
+
+TEST(ListViewMessages, SortingKeepsEqualRowsInOrderAndReordersOnlyAtTheEnd)
+{
+    ListView list;
+    Fill(list, {{"b1", "0"}, {"a1", "1"}, {"b2", "2"}, {"c1", "3"}, {"a2", "4"}, {"b3", "5"}});
+    list.selectionModel()->select(list.model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    probe = {&list};
+
+    EXPECT_EQ(SendMessageA(&list, LVM_SORTITEMS, 42, reinterpret_cast<LPARAM>(&CompareFirstLetter)), 1);
+
+    EXPECT_GT(probe.calls, 0);
+    EXPECT_TRUE(probe.rowsStayedPut);
+    EXPECT_TRUE(probe.lParamSortPassed);
+    EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"a1", "a2", "b1", "b2", "b3", "c1"}));
+    const QModelIndexList selected = list.selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(list.ItemText(selected[0].row(), 0), QStringLiteral("c1")) << "the selection follows its row";
+    EXPECT_EQ(SendMessageA(&list, LVM_SORTITEMS, 42, 0), 0) << "no callback, no sort";
+}
+
+TEST(ListViewControl, IsAListViewAndOtherWindowsAnswerNothing)
+{
+    ListView list;
+    QTreeView tree;
+    EXPECT_EQ(TypeName(&list), QStringLiteral("ListView"));
+    EXPECT_EQ(TypeName(&tree), QStringLiteral("QTreeView"));
+    LVFINDINFO find;
+    find.flags = LVFI_PARAM;
+    EXPECT_EQ(SendMessageA(&tree, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 0);
+    EXPECT_EQ(SendMessageA(&list, 0x0001, 0, 0), 0) << "a message the list does not know";
+}
+
+TEST(ListViewControl, AHeaderClickReportsTheColumnFromOneAndSortsOnlyWhenTheListSortsItself)
+{
+    ListView list;
+    Fill(list, {{"b", "2"}, {"a", "1"}}, 3);
+    list.resize(400, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy clicks(&list, &ListView::ColumnClick);
+
+    for (const int column : {2, 1, 3}) {
+        QHeaderView* header = list.header();
+        const QPoint centre(
+            header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    ASSERT_EQ(clicks.size(), 3);
+    EXPECT_EQ(clicks[0][0].toInt(), 2);
+    EXPECT_EQ(clicks[1][0].toInt(), 1);
+    EXPECT_EQ(clicks[2][0].toInt(), 3);
+    EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"b", "a"}));
+
+    list.SetSorted(true); // the list's own sorting, by the column's texts
+    QHeaderView* header = list.header();
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_EQ(clicks.size(), 4) << "the headers still report clicks";
+    EXPECT_EQ(Column(list, 0).front(), "a");
+}
+
+TEST(ListViewControl, CopyPutsTheSelectedRowsUnderTheHeadersAsTabSeparatedLines)
+{
+    ListView list;
+    list.AddColumn(QStringLiteral("番号"), 80, Qt::AlignLeft);
+    list.AddColumn(QStringLiteral("料金"), 80, Qt::AlignRight);
+    for (const auto& [number, charge] : {std::pair{u"03-1", u"1,500"}, {u"03-2", u"980"}, {u"03-3", u"12,000"}}) {
+        const int row = list.AddItem(number);
+        list.SetSubItemText(row, 1, charge);
+    }
+    list.selectionModel()->select(list.model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list.selectionModel()->select(list.model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("番号\t料金\n03-1\t1,500\n03-3\t12,000\n"));
+}
+
+TEST(ListViewControl, ShowsTheSmallIconAndTheColumnAlignment)
+{
+    ImageList icons(QSize(16, 16));
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    icons.Add(QStringLiteral("Telephone"), red);
+    ListView list;
+    list.SetSmallIcons(&icons);
+    list.AddColumn(QStringLiteral("A"), 50, Qt::AlignLeft);
+    list.AddColumn(QStringLiteral("B"), 70, Qt::AlignRight);
+    list.AddItem(u"with", QStringLiteral("Telephone"));
+    list.AddItem(u"without");
+
+    const QAbstractItemModel* model = list.model();
+    const auto icon = model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>();
+    EXPECT_EQ(icon.size(), QSize(16, 16));
+    EXPECT_FALSE(model->index(1, 0).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->index(0, 1).data(Qt::DecorationRole).isValid());
+    EXPECT_EQ(model->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+        Qt::AlignRight);
+    EXPECT_EQ(
+        model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+        Qt::AlignRight);
+    EXPECT_EQ(list.columnWidth(0), 50);
+    EXPECT_EQ(list.columnWidth(1), 70);
+}

@@ -1,0 +1,194 @@
+#include "qt/winapi/OpenFileDialog.h"
+#include "tests/qt/winapi/GuiTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::OpenFileName;
+
+const QChar kNul(u'\0');
+
+QString Filter(std::initializer_list<QString> texts)
+{
+    QString filter;
+    for (const QString& text : texts)
+        filter += text + kNul;
+    return filter;
+}
+
+struct NameFilterCase {
+    QString filter;
+    QStringList nameFilters;
+};
+
+class NameFiltersTest : public ::testing::TestWithParam<NameFilterCase> { };
+
+TEST_P(NameFiltersTest, EachDescriptionAndPatternPairBecomesOneNameFilter)
+{
+    EXPECT_EQ(platform::NameFiltersFromFilter(GetParam().filter), GetParam().nameFilters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, NameFiltersTest,
+    ::testing::Values(
+        // A description that names its patterns is kept as it is.
+        NameFilterCase{Filter({"CSV ファイル (*.csv)", "*.csv"}), {"CSV ファイル (*.csv)"}},
+        // "*.*" is every file, also those without an extension.
+        NameFilterCase{Filter({"すべてのファイル", "*.*"}), {"すべてのファイル (*)"}},
+        NameFilterCase{Filter({"CSV ファイル (*.csv)", "*.csv", "すべてのファイル", "*.*"}),
+            {"CSV ファイル (*.csv)", "すべてのファイル (*)"}},
+        NameFilterCase{Filter({"Text", "*.txt;*.csv"}), {"Text (*.txt *.csv)"}},
+        // The list may close with one more NUL.
+        NameFilterCase{Filter({"Text", "*.txt", ""}), {"Text (*.txt)"}}, NameFilterCase{QString(), {}}));
+
+struct SeenDialog {
+    bool shown = false;
+    QString title;
+    QWidget* parent = nullptr;
+    bool modal = false;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    QStringList nameFilters;
+    QString selectedNameFilter;
+};
+
+// Records the file dialog once it is shown, then chooses path in it (or
+// cancels when path is empty).
+void AnswerDialog(SeenDialog& seen, const QString& path)
+{
+    guitest::WhenModalShown([&seen, path](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        if (!dialog) {
+            if (window)
+                window->close();
+            return;
+        }
+        seen.shown = true;
+        seen.title = dialog->windowTitle();
+        seen.parent = dialog->parentWidget();
+        seen.modal = dialog->isModal();
+        seen.fileMode = dialog->fileMode();
+        seen.nameFilters = dialog->nameFilters();
+        seen.selectedNameFilter = dialog->selectedNameFilter();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // Typed as a user would type it; the dialog reads its folders in the
+        // background, so type until the choice is taken.
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const bool chosen = fileName
+            && QTest::qWaitFor(
+                [dialog, fileName, path] {
+                    if (dialog->isVisible()) {
+                        fileName->setText(path);
+                        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+                    }
+                    return !dialog->isVisible();
+                },
+                5000);
+        if (!chosen)
+            dialog->reject();
+    });
+}
+
+class OpenFileDialogTest : public ::testing::Test {
+protected:
+    QString makeFile(const QString& relativePath)
+    {
+        const QString path = dir_.filePath(relativePath);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    }
+
+    OpenFileName statementRecord()
+    {
+        OpenFileName ofn;
+        ofn.owner = &owner_;
+        ofn.filter = Filter({"CSV ファイル (*.csv)", "*.csv", "すべてのファイル", "*.*"});
+        ofn.title = QStringLiteral("開く");
+        ofn.flags = platform::OFN_PATHMUSTEXIST | platform::OFN_FILEMUSTEXIST;
+        return ofn;
+    }
+
+    QTemporaryDir dir_;
+    QWidget owner_;
+};
+
+TEST_F(OpenFileDialogTest, ShowsTheAskedDialogAndGivesTheChosenPathWhole)
+{
+    // Longer than any 250-byte buffer, and with characters that code page 932
+    // has no code for.
+    QString folder;
+    for (int i = 0; i < 6; ++i)
+        folder += QStringLiteral("利用明細の保管場所😀한글/");
+    const QString path = makeFile(folder + QStringLiteral("明細 2003年4月.csv"));
+    ASSERT_GT(path.toUtf8().size(), 250);
+
+    OpenFileName ofn = statementRecord();
+    SeenDialog seen;
+    AnswerDialog(seen, path);
+    ASSERT_TRUE(platform::GetOpenFileNameA(ofn));
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, QStringLiteral("開く"));
+    EXPECT_EQ(seen.parent, &owner_);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.fileMode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.nameFilters, QStringList({"CSV ファイル (*.csv)", "すべてのファイル (*)"}));
+    EXPECT_EQ(seen.selectedNameFilter, QStringLiteral("CSV ファイル (*.csv)"));
+    EXPECT_EQ(ofn.file, QDir::toNativeSeparators(path));
+    EXPECT_EQ(ofn.fileTitle, QStringLiteral("明細 2003年4月.csv"));
+    EXPECT_EQ(ofn.filterIndex, 1);
+}
+
+TEST_F(OpenFileDialogTest, AFilterIndexSelectsThatPair)
+{
+    const QString path = makeFile(QStringLiteral("statement.txt"));
+    OpenFileName ofn = statementRecord();
+    ofn.filterIndex = 2;
+    SeenDialog seen;
+    AnswerDialog(seen, path);
+    ASSERT_TRUE(platform::GetOpenFileNameA(ofn));
+    EXPECT_EQ(seen.selectedNameFilter, QStringLiteral("すべてのファイル (*)"));
+    EXPECT_EQ(ofn.file, QDir::toNativeSeparators(path));
+}
+
+TEST_F(OpenFileDialogTest, CancellingGivesFalseAndLeavesTheRecord)
+{
+    OpenFileName ofn = statementRecord();
+    SeenDialog seen;
+    AnswerDialog(seen, QString());
+    EXPECT_FALSE(platform::GetOpenFileNameA(ofn));
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(ofn.file.isEmpty());
+}
+
+TEST_F(OpenFileDialogTest, AHandlerAnswersInsteadOfTheDialogUntilReset)
+{
+    platform::SetOpenFileNameHandler([](OpenFileName& ofn) {
+        ofn.file = QStringLiteral("/chosen.csv");
+        return true;
+    });
+    OpenFileName ofn = statementRecord();
+    const bool chosen = platform::GetOpenFileNameA(ofn);
+    platform::SetOpenFileNameHandler({});
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(ofn.file, QStringLiteral("/chosen.csv"));
+
+    SeenDialog seen;
+    AnswerDialog(seen, QString());
+    OpenFileName again = statementRecord();
+    EXPECT_FALSE(platform::GetOpenFileNameA(again));
+    EXPECT_TRUE(seen.shown);
+}
+
+} // namespace
