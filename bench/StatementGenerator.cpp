@@ -115,7 +115,15 @@ private:
         } while (value > 0);
         return digits;
     }
-    static std::u16string TwoDigits(int value) { return value < 10 ? u"0" + Digits(value) : Digits(value); }
+    static std::u16string TwoDigits(int value)
+    {
+        std::u16string digits = Digits(value);
+        // An insert rather than u"0" + digits: GCC 12 at -O3 takes the
+        // concatenation for an overlapping copy and warns falsely (-Wrestrict).
+        if (value < 10)
+            digits.insert(digits.begin(), u'0');
+        return digits;
+    }
 
     std::u16string text_;
     bool lineStart_ = true;

@@ -21,8 +21,10 @@ std::string RoundedDigits(const NumberText& number, std::size_t decimals, HalfRu
     const std::string& fraction = number.fractionDigits;
     std::string digits = number.integerDigits + fraction.substr(0, std::min(decimals, fraction.size()));
     digits.append(decimals - std::min(decimals, fraction.size()), '0');
+    // push_back rather than assigning "0": GCC 12 at -O3 takes that assignment
+    // for an overlapping copy and warns falsely (-Wrestrict).
     if (digits.empty())
-        digits = "0";
+        digits.push_back('0');
 
     bool roundUp = false;
     if (fraction.size() > decimals) {
