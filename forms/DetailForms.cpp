@@ -1,0 +1,66 @@
+#include "forms/Forms.h"
+
+namespace forms {
+namespace {
+
+// The list covers the client area; its place follows the window's size.
+constexpr Control kTelControls[] = {
+    {.name = "ilsIcon", .kind = ControlKind::ImageList},
+    {.name = "ListView", .kind = ControlKind::ListView, .rect = {0, 0, 9510, 3255}, .tabIndex = 0},
+};
+
+constexpr Column kTelColumns[] = {
+    {.header = u"電話番号", .width = 1440},
+    {.header = u"通話開始日時", .width = 1800, .kind = SortKind::DateTime},
+    {.header = u"通話先電話番号", .width = 1440},
+    {.header = u"通話先地域名", .width = 1440},
+    {.header = u"通話時間", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Duration},
+    {.header = u"通話料金", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
+    {.header = u"通話区分", .width = 900},
+};
+
+constexpr Control kDupControls[] = {
+    {.name = "ilsIcon", .kind = ControlKind::ImageList},
+    {.name = "ListView", .kind = ControlKind::ListView, .rect = {0, 0, 5895, 3255}, .tabIndex = 0},
+};
+
+constexpr Column kDupColumns[] = {
+    {.header = u"ダイヤルアップ接続 ID", .width = 1800},
+    {.header = u"接続開始日時", .width = 1800, .kind = SortKind::DateTime},
+    {.header = u"接続時間", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Duration},
+    {.header = u"接続料金", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
+};
+
+} // namespace
+
+constinit const Form frmTel{
+    .name = "frmTel",
+    .caption = u"明細 : 電話サービス",
+    .clientWidth = 9510,
+    .clientHeight = 3255,
+    .border = BorderStyle::Sizable,
+    .minButton = true,
+    .maxButton = true,
+    .fontName = u"MS UI Gothic",
+    .fontPoints = 9,
+    .controls = kTelControls,
+    .columns = kTelColumns,
+    .iconKey = u"Telephone",
+};
+
+constinit const Form frmDup{
+    .name = "frmDup",
+    .caption = u"明細 : ダイヤルアップ接続サービス",
+    .clientWidth = 5895,
+    .clientHeight = 3255,
+    .border = BorderStyle::Sizable,
+    .minButton = true,
+    .maxButton = true,
+    .fontName = u"MS UI Gothic",
+    .fontPoints = 9,
+    .controls = kDupControls,
+    .columns = kDupColumns,
+    .iconKey = u"DialUp",
+};
+
+} // namespace forms

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace forms {
+
+/// How a column's cells compare.
+enum class SortKind : std::int32_t {
+    Text = 0,
+    Number = 1,
+    DateTime = 2,
+    Duration = 3,
+};
+
+} // namespace forms
