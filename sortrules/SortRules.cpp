@@ -1,7 +1,7 @@
 #include "sortrules/SortRules.h"
 
+#include "forms/Forms.h"
 #include "sortrules/SortValue.h"
-
 #include "statement/Conversions.h"
 
 #include <cmath>
@@ -69,29 +69,10 @@ void ApplyColumnClick(SortState& state, int column)
 
 SortKind ColumnSortKind(DetailWindow window, int column)
 {
-    switch (window) {
-    case DetailWindow::Tel:
-        switch (column) {
-        case 2:
-            return SortKind::DateTime;
-        case 5:
-            return SortKind::Duration;
-        case 6:
-            return SortKind::Number;
-        }
-        break;
-    case DetailWindow::Dup:
-        switch (column) {
-        case 2:
-            return SortKind::DateTime;
-        case 3:
-            return SortKind::Duration;
-        case 4:
-            return SortKind::Number;
-        }
-        break;
-    }
-    return SortKind::Text;
+    const forms::Form& form = window == DetailWindow::Tel ? forms::frmTel : forms::frmDup;
+    if (column < 1 || static_cast<std::size_t>(column) > form.columns.size())
+        return SortKind::Text;
+    return form.columns[static_cast<std::size_t>(column) - 1].kind;
 }
 
 Order CompareText(std::u16string_view first, std::u16string_view second, SortDirection direction)

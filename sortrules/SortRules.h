@@ -1,17 +1,14 @@
 #pragma once
 
+#include "forms/SortKind.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace details {
 
-/// How a column's cells compare.
-enum class SortKind : std::int32_t {
-    Text = 0,
-    Number = 1,
-    DateTime = 2,
-    Duration = 3,
-};
+/// How a column's cells compare; each list's column table gives its columns' kinds.
+using SortKind = forms::SortKind;
 
 enum class SortDirection { Ascending, Descending };
 
