@@ -1,7 +1,9 @@
 #include "qt/details/DetailListWindow.h"
 
+#include "forms/Form.h"
 #include "qt/details/ListSortDriver.h"
 #include "qt/resources/Resources.h"
+#include "qt/winapi/FormControls.h"
 #include "qt/winapi/ImageList.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/Twips.h"
@@ -12,17 +14,16 @@
 
 namespace details {
 
-DetailListWindow::DetailListWindow(DetailWindow window, const QString& objectName, const QString& caption,
-    int clientWidthTwips, int clientHeightTwips, const QString& iconKey, const std::vector<Column>& columns)
+DetailListWindow::DetailListWindow(DetailWindow window, const forms::Form& form)
     : QWidget(nullptr, Qt::Window)
     , window_(window)
-    , iconKey_(iconKey)
+    , iconKey_(platform::ToQString(form.iconKey))
     , ilsIcon_(new platform::ImageList(QSize(16, 16), this))
     , listView_(new platform::ListView(this))
 {
-    setObjectName(objectName);
+    setObjectName(platform::ToQString(form.name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption);
+    setWindowTitle(platform::ToQString(form.caption));
     setFont(platform::ValueFont());
     // The two detail windows share their icon; the list shows its small picture.
     setWindowIcon(resources::DetailIcon());
@@ -32,12 +33,12 @@ DetailListWindow::DetailListWindow(DetailWindow window, const QString& objectNam
 
     listView_->setObjectName(QStringLiteral("ListView"));
     listView_->SetSmallIcons(ilsIcon_);
-    for (const Column& column : columns)
-        listView_->AddColumn(QString::fromUtf16(column.header.data(), static_cast<qsizetype>(column.header.size())),
-            platform::Twips(column.widthTwips), column.alignment);
+    for (const forms::Column& column : form.columns)
+        listView_->AddColumn(platform::ToQString(column.header), platform::ToPixels(column.width),
+            platform::ToQtAlignment(column.alignment));
     connect(listView_, &platform::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
 
-    resize(platform::Twips(clientWidthTwips), platform::Twips(clientHeightTwips));
+    resize(platform::ToPixels(form.clientWidth), platform::ToPixels(form.clientHeight));
     listView_->setGeometry(rect());
 }
 

@@ -2,10 +2,14 @@
 
 #include "sortrules/SortRules.h"
 
+#include <string_view>
+
 #include <QString>
 #include <QWidget>
 
-#include <vector>
+namespace forms {
+struct Form;
+} // namespace forms
 
 namespace platform {
 class ImageList;
@@ -32,14 +36,8 @@ signals:
     void Closed();
 
 protected:
-    struct Column {
-        std::u16string_view header;
-        int widthTwips;
-        Qt::Alignment alignment;
-    };
-
-    DetailListWindow(DetailWindow window, const QString& objectName, const QString& caption, int clientWidthTwips,
-        int clientHeightTwips, const QString& iconKey, const std::vector<Column>& columns);
+    /// form gives the window's name, caption, size, columns and icon key.
+    DetailListWindow(DetailWindow window, const forms::Form& form);
 
     const QString& iconKey() const { return iconKey_; }
 

@@ -1,5 +1,6 @@
 #include "qt/details/DupWindow.h"
 
+#include "forms/Forms.h"
 #include "qt/winapi/ListViewControl.h"
 #include "statement/Conversions.h"
 #include "statement/Model.h"
@@ -7,14 +8,7 @@
 namespace details {
 
 DupWindow::DupWindow(const statement::Statement& statement)
-    : DetailListWindow(DetailWindow::Dup, QStringLiteral("frmDup"), QStringLiteral("明細 : ダイヤルアップ接続サービス"),
-        5895, 3255, QStringLiteral("DialUp"),
-        {
-            {u"ダイヤルアップ接続 ID", 1800, Qt::AlignLeft},
-            {u"接続開始日時", 1800, Qt::AlignLeft},
-            {u"接続時間", 900, Qt::AlignRight},
-            {u"接続料金", 900, Qt::AlignRight},
-        })
+    : DetailListWindow(DetailWindow::Dup, forms::frmDup)
     , statement_(statement)
 {
     SynchroData();

@@ -1,5 +1,6 @@
 #include "qt/details/TelWindow.h"
 
+#include "forms/Forms.h"
 #include "qt/winapi/ListViewControl.h"
 #include "statement/Conversions.h"
 #include "statement/Model.h"
@@ -7,17 +8,7 @@
 namespace details {
 
 TelWindow::TelWindow(const statement::Statement& statement)
-    : DetailListWindow(DetailWindow::Tel, QStringLiteral("frmTel"), QStringLiteral("明細 : 電話サービス"), 9510, 3255,
-        QStringLiteral("Telephone"),
-        {
-            {u"電話番号", 1440, Qt::AlignLeft},
-            {u"通話開始日時", 1800, Qt::AlignLeft},
-            {u"通話先電話番号", 1440, Qt::AlignLeft},
-            {u"通話先地域名", 1440, Qt::AlignLeft},
-            {u"通話時間", 900, Qt::AlignRight},
-            {u"通話料金", 900, Qt::AlignRight},
-            {u"通話区分", 900, Qt::AlignLeft},
-        })
+    : DetailListWindow(DetailWindow::Tel, forms::frmTel)
     , statement_(statement)
 {
     SynchroData();

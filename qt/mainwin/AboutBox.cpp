@@ -1,7 +1,9 @@
 #include "qt/mainwin/AboutBox.h"
 
+#include "forms/Forms.h"
 #include "qt/mainwin/LinkLabel.h"
 #include "qt/resources/Resources.h"
+#include "qt/winapi/FormControls.h"
 #include "qt/winapi/ShellExecute.h"
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
@@ -14,22 +16,9 @@
 #include <QPushButton>
 
 namespace mainwin {
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-} // namespace
-
 QString AboutBox::webAddress()
 {
-    return QStringLiteral("https://mrwk.example");
+    return platform::ToQString(forms::FindControl(forms::frmAbout, "lblURL")->caption);
 }
 
 AboutBox::AboutBox(QWidget* owner)
@@ -37,23 +26,27 @@ AboutBox::AboutBox(QWidget* owner)
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    const forms::Form& form = forms::frmAbout;
+    setObjectName(platform::ToQString(form.name));
+    setWindowTitle(platform::ToQString(form.caption));
     setModal(true);
     setFont(platform::WindowFont());
-    setFixedSize(platform::Twips(4815), platform::Twips(2775));
+    setFixedSize(platform::ToPixels(form.clientWidth), platform::ToPixels(form.clientHeight));
 
-    lblTitle = MakeLabel(
-        this, QStringLiteral("lblTitle"), QStringLiteral("Marrowick"), platform::TwipsRect(240, 240, 3255, 255));
-    lblVersion = MakeLabel(
-        this, QStringLiteral("lblVersion"), QStringLiteral("Version 0.01"), platform::TwipsRect(3480, 240, 1095, 255));
-    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblCopyright = MakeLabel(this, QStringLiteral("lblCopyright"), QStringLiteral("(C) 2026 Marrowick Project"),
-        platform::TwipsRect(240, 600, 2415, 255));
+    platform::CreateControls(form, this);
+    lblTitle = platform::FindControl<QLabel>(this, "lblTitle");
+    lblVersion = platform::FindControl<QLabel>(this, "lblVersion");
+    lblCopyright = platform::FindControl<QLabel>(this, "lblCopyright");
+    fraNotice = platform::FindControl<QGroupBox>(this, "fraNotice");
+    for (int i = 0; i < static_cast<int>(lblNotice.size()); ++i)
+        lblNotice[static_cast<std::size_t>(i)] = platform::FindControl<QLabel>(this, "lblNotice", i);
+    cmdOK = platform::FindControl<QPushButton>(this, "cmdOK");
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    lblURL = new LinkLabel(webAddress(), this);
-    lblURL->setObjectName(QStringLiteral("lblURL"));
-    lblURL->setGeometry(platform::TwipsRect(2880, 600, 1680, 180));
+    const forms::Control& link = *forms::FindControl(form, "lblURL");
+    lblURL = new LinkLabel(platform::ToQString(link.caption), this);
+    lblURL->setObjectName(platform::ToQString(link.name));
+    lblURL->setGeometry(platform::ToPixels(link.rect));
     QFont underlined = lblURL->font();
     underlined.setUnderline(true);
     lblURL->setFont(underlined);
@@ -63,27 +56,6 @@ AboutBox::AboutBox(QWidget* owner)
     lblURL->setCursor(resources::PointingHandCursor());
     lblURL->adjustSize();
     connect(lblURL, &LinkLabel::clicked, this, &AboutBox::openWebAddress);
-
-    fraNotice = new QGroupBox(QStringLiteral("注意事項"), this);
-    fraNotice->setObjectName(QStringLiteral("fraNotice"));
-    fraNotice->setGeometry(platform::TwipsRect(120, 960, 4575, 1215));
-    const std::array<QString, 2> notices{
-        QStringLiteral("本ソフトウェアおよび作者は フュージョン・コミュニケーションズ株式会社 とは関係ございません。"),
-        QStringLiteral(
-            "本ソフトウェアに関してフュージョン・コミュニケーションズ社へお問い合わせ等をされることはお止めください。"),
-    };
-    for (int i = 0; i < 2; ++i) {
-        lblNotice[i] = MakeLabel(fraNotice, QStringLiteral("lblNotice(%1)").arg(i), notices[i],
-            platform::TwipsRect(120, 240 + 480 * i, 4335, 375));
-        lblNotice[i]->setWordWrap(true);
-    }
-
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(platform::TwipsRect(3120, 2280, 1215, 375));
-    cmdOK->setDefault(true);
-    cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event)

@@ -1,9 +1,11 @@
 #include "qt/mainwin/MainWindow.h"
 
+#include "forms/Forms.h"
 #include "qt/details/DetailWindows.h"
 #include "qt/mainwin/AboutBox.h"
 #include "qt/mainwin/OpenDialog.h"
 #include "qt/resources/Resources.h"
+#include "qt/winapi/FormControls.h"
 #include "qt/winapi/MessageBox.h"
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -26,61 +29,6 @@
 
 namespace mainwin {
 namespace {
-
-QLabel* MakeLabel(
-    QWidget* parent, const QString& name, const QString& text, const QRect& geometry, Qt::Alignment horizontal)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    // Labels keep their text at the top, as the text boxes beside them do.
-    label->setAlignment(horizontal | Qt::AlignTop);
-    return label;
-}
-
-QLineEdit* MakeSummaryBox(QWidget* parent, const QString& name, const QRect& geometry, Qt::Alignment horizontal,
-    const QString& accessibleName)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setAlignment(horizontal | Qt::AlignVCenter);
-    box->setReadOnly(true);
-    box->setFont(platform::ValueFont());
-    box->setAccessibleName(accessibleName);
-    QPalette palette = box->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setBrush(group, QPalette::Base, palette.brush(group, QPalette::Button));
-    box->setPalette(palette);
-    return box;
-}
-
-// A grid line of the subtotal frame, in the shadow colour of buttons.
-QWidget* MakeLine(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* line = new QWidget(parent);
-    line->setObjectName(name);
-    line->setGeometry(geometry);
-    line->setAutoFillBackground(true);
-    line->setBackgroundRole(QPalette::Dark);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return line;
-}
-
-QRect VerticalLine(int x, int top, int bottom)
-{
-    return platform::TwipsRect(x, top, 15, bottom - top);
-}
-
-QRect HorizontalLine(int y, int left, int right)
-{
-    return platform::TwipsRect(left, y, right - left, 15);
-}
-
-QString ArrayName(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 // The path as the file system knows it, whatever its length or characters.
 std::filesystem::path FileSystemPath(const QString& path)
@@ -107,8 +55,8 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
     , statement_(statement)
     , detailWindows_(new details::DetailWindows(statement, this))
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Marrowick"));
+    setObjectName(platform::ToQString(forms::frmMain.name));
+    setWindowTitle(platform::ToQString(forms::frmMain.caption));
     setWindowIcon(resources::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -116,12 +64,11 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
     setAcceptDrops(true);
 
     client_ = new QWidget(this);
-    client_->setFixedSize(platform::Twips(5415), platform::Twips(3975));
+    client_->setFixedSize(
+        platform::ToPixels(forms::frmMain.clientWidth), platform::ToPixels(forms::frmMain.clientHeight));
     setCentralWidget(client_);
 
-    buildSummaryFrame();
-    buildSubtotalFrame();
-    buildButtons();
+    buildControls();
     buildMenus();
     summaryBoxes_ = {{
         {&statement::StatementSummary::txtTelNum, txtTelNum},
@@ -135,138 +82,59 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
         {&statement::StatementSummary::txtTimeDup, txtTimeDup},
         {&statement::StatementSummary::txtSubtotalDup, txtSubtotalDup},
     }};
-    setFocusOrder();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void MainWindow::buildSummaryFrame()
+void MainWindow::buildControls()
 {
-    fraSummary = new QGroupBox(QStringLiteral("概要"), client_);
-    fraSummary->setObjectName(QStringLiteral("fraSummary"));
-    fraSummary->setGeometry(platform::TwipsRect(120, 120, 5175, 1575));
+    platform::CreateControls(forms::frmMain, client_);
+    const auto label
+        = [this](std::string_view name, int index) { return platform::FindControl<QLabel>(this, name, index); };
+    const auto box = [this](std::string_view name) { return platform::FindControl<QLineEdit>(this, name); };
 
-    const auto label = [this](int index, const QString& text, const QRect& geometry, Qt::Alignment alignment) {
-        lblSummary[index] = MakeLabel(fraSummary, ArrayName("lblSummary", index), text, geometry, alignment);
-    };
-    label(0, QStringLiteral("照会電話番号 :"), platform::TwipsRect(360, 405, 1215, 255), Qt::AlignRight);
-    txtTelNum = MakeSummaryBox(fraSummary, QStringLiteral("txtTelNum"), platform::TwipsRect(1680, 360, 1215, 270),
-        Qt::AlignHCenter, QStringLiteral("照会電話番号"));
-    label(1, QStringLiteral("利用期間 :"), platform::TwipsRect(360, 765, 1215, 255), Qt::AlignRight);
-    txtDateStart = MakeSummaryBox(fraSummary, QStringLiteral("txtDateStart"), platform::TwipsRect(1680, 720, 1215, 270),
-        Qt::AlignHCenter, QStringLiteral("利用期間 開始"));
-    label(2, QStringLiteral("～"), platform::TwipsRect(3000, 765, 255, 255), Qt::AlignHCenter);
-    txtDateEnd = MakeSummaryBox(fraSummary, QStringLiteral("txtDateEnd"), platform::TwipsRect(3360, 720, 1215, 270),
-        Qt::AlignHCenter, QStringLiteral("利用期間 終了"));
-    label(3, QStringLiteral("総通話料金 :"), platform::TwipsRect(360, 1125, 1215, 255), Qt::AlignRight);
-    txtTotal = MakeSummaryBox(fraSummary, QStringLiteral("txtTotal"), platform::TwipsRect(1680, 1080, 855, 270),
-        Qt::AlignRight, QStringLiteral("総通話料金"));
-    label(4, QStringLiteral("円"), platform::TwipsRect(2640, 1125, 255, 255), Qt::AlignLeft);
-}
+    fraSummary = platform::FindControl<QGroupBox>(this, "fraSummary");
+    for (int i = 0; i < static_cast<int>(lblSummary.size()); ++i)
+        lblSummary[static_cast<std::size_t>(i)] = label("lblSummary", i);
+    txtTelNum = box("txtTelNum");
+    txtDateStart = box("txtDateStart");
+    txtDateEnd = box("txtDateEnd");
+    txtTotal = box("txtTotal");
 
-void MainWindow::buildSubtotalFrame()
-{
-    fraSubtotal = new QGroupBox(QStringLiteral("小計"), client_);
-    fraSubtotal->setObjectName(QStringLiteral("fraSubtotal"));
-    fraSubtotal->setGeometry(platform::TwipsRect(120, 1800, 5175, 1455));
+    fraSubtotal = platform::FindControl<QGroupBox>(this, "fraSubtotal");
+    for (int i = 0; i < static_cast<int>(lblSubtotal.size()); ++i)
+        lblSubtotal[static_cast<std::size_t>(i)] = label("lblSubtotal", i);
+    for (int i = 0; i < static_cast<int>(linSubtotal.size()); ++i)
+        linSubtotal[static_cast<std::size_t>(i)] = platform::FindControl<QWidget>(this, "linSubtotal", i);
+    txtCountTel = box("txtCountTel");
+    txtTimeTel = box("txtTimeTel");
+    txtSubtotalTel = box("txtSubtotalTel");
+    txtCountDup = box("txtCountDup");
+    txtTimeDup = box("txtTimeDup");
+    txtSubtotalDup = box("txtSubtotalDup");
 
-    // The lines go first so that they lie beneath the labels.
-    const std::array<int, 4> verticalLines{1320, 2640, 3720, 5040};
-    const std::array<int, 4> verticalIndexes{0, 1, 2, 4};
-    for (std::size_t i = 0; i < verticalLines.size(); ++i) {
-        const int index = verticalIndexes[i];
-        linSubtotal[index]
-            = MakeLine(fraSubtotal, ArrayName("linSubtotal", index), VerticalLine(verticalLines[i], 180, 1320));
-    }
-    linSubtotal[3] = MakeLine(fraSubtotal, ArrayName("linSubtotal", 3), HorizontalLine(480, 120, 5040));
-
-    const auto label = [this](int index, const QString& text, const QRect& geometry, Qt::Alignment alignment) {
-        lblSubtotal[index] = MakeLabel(fraSubtotal, ArrayName("lblSubtotal", index), text, geometry, alignment);
-    };
-    const QString count = QStringLiteral("通話回数");
-    const QString time = QStringLiteral("通話時間");
-    const QString charge = QStringLiteral("通話料金");
-    const QString tel = QStringLiteral("電話");
-    const QString dup = QStringLiteral("ダイヤルアップ");
-    const auto cell = [](const QString& row, const QString& column) { return row + u' ' + column; };
-
-    label(0, count, platform::TwipsRect(1440, 240, 1095, 255), Qt::AlignHCenter);
-    label(1, time, platform::TwipsRect(2760, 240, 855, 255), Qt::AlignHCenter);
-    label(2, charge, platform::TwipsRect(3840, 240, 1095, 255), Qt::AlignHCenter);
-
-    label(3, tel, platform::TwipsRect(120, 645, 1215, 255), Qt::AlignHCenter);
-    txtCountTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtCountTel"), platform::TwipsRect(1440, 600, 855, 270),
-        Qt::AlignRight, cell(tel, count));
-    label(4, QStringLiteral("回"), platform::TwipsRect(2400, 645, 255, 255), Qt::AlignLeft);
-    txtTimeTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtTimeTel"), platform::TwipsRect(2760, 600, 855, 270),
-        Qt::AlignRight, cell(tel, time));
-    txtSubtotalTel = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalTel"),
-        platform::TwipsRect(3840, 600, 855, 270), Qt::AlignRight, cell(tel, charge));
-    label(5, QStringLiteral("円"), platform::TwipsRect(4800, 645, 255, 255), Qt::AlignLeft);
-
-    label(6, dup, platform::TwipsRect(120, 1005, 1215, 255), Qt::AlignHCenter);
-    txtCountDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtCountDup"), platform::TwipsRect(1440, 960, 855, 270),
-        Qt::AlignRight, cell(dup, count));
-    label(7, QStringLiteral("回"), platform::TwipsRect(2400, 1005, 255, 255), Qt::AlignLeft);
-    txtTimeDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtTimeDup"), platform::TwipsRect(2760, 960, 855, 270),
-        Qt::AlignRight, cell(dup, time));
-    txtSubtotalDup = MakeSummaryBox(fraSubtotal, QStringLiteral("txtSubtotalDup"),
-        platform::TwipsRect(3840, 960, 855, 270), Qt::AlignRight, cell(dup, charge));
-    label(8, QStringLiteral("円"), platform::TwipsRect(4800, 1005, 255, 255), Qt::AlignLeft);
-}
-
-void MainWindow::buildButtons()
-{
-    cmdDetailsTel = new QPushButton(QStringLiteral("電話サービス(&T)..."), client_);
-    cmdDetailsTel->setObjectName(QStringLiteral("cmdDetailsTel"));
-    cmdDetailsTel->setGeometry(platform::TwipsRect(120, 3480, 2535, 375));
-    cmdDetailsTel->setEnabled(false);
+    cmdDetailsTel = platform::FindControl<QPushButton>(this, "cmdDetailsTel");
     connect(cmdDetailsTel, &QPushButton::clicked, this, &MainWindow::showTelDetails);
-
-    cmdDetailsDup = new QPushButton(QStringLiteral("ダイヤルアップ接続サービス(&D)..."), client_);
-    cmdDetailsDup->setObjectName(QStringLiteral("cmdDetailsDup"));
-    cmdDetailsDup->setGeometry(platform::TwipsRect(2760, 3480, 2535, 375));
-    cmdDetailsDup->setEnabled(false);
+    cmdDetailsDup = platform::FindControl<QPushButton>(this, "cmdDetailsDup");
     connect(cmdDetailsDup, &QPushButton::clicked, this, &MainWindow::showDupDetails);
 }
 
 void MainWindow::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpen = mnuFile->addAction(QStringLiteral("開く(&O)..."));
-    mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    mnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    platform::CreateMenus(forms::frmMain, menuBar());
+    const auto item = [this](std::string_view name) { return platform::FindControl<QAction>(this, name); };
+    mnuFile = platform::FindControl<QMenu>(this, "mnuFile");
+    mnuOpen = item("mnuOpen");
     connect(mnuOpen, &QAction::triggered, this, &MainWindow::openCommand);
-    mnuSepFile1 = mnuFile->addSeparator();
-    mnuSepFile1->setObjectName(QStringLiteral("mnuSepFile1"));
-    mnuExit = mnuFile->addAction(QStringLiteral("終了(&X)"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuSepFile1 = item("mnuSepFile1");
+    mnuExit = item("mnuExit");
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuShowHelp = mnuHelp->addAction(QStringLiteral("ヘルプ(&H)"));
-    mnuShowHelp->setObjectName(QStringLiteral("mnuShowHelp"));
-    mnuShowHelp->setEnabled(false);
-    mnuSepHelp1 = mnuHelp->addSeparator();
-    mnuSepHelp1->setObjectName(QStringLiteral("mnuSepHelp1"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuHelp = platform::FindControl<QMenu>(this, "mnuHelp");
+    mnuShowHelp = item("mnuShowHelp");
+    mnuSepHelp1 = item("mnuSepHelp1");
+    mnuAbout = item("mnuAbout");
     connect(mnuAbout, &QAction::triggered, this, &MainWindow::showAbout);
-}
-
-void MainWindow::setFocusOrder()
-{
-    QWidget* previous = cmdDetailsTel;
-    setTabOrder(previous, cmdDetailsDup);
-    previous = cmdDetailsDup;
-    for (const SummaryBox& summary : summaryBoxes_) {
-        setTabOrder(previous, summary.box);
-        previous = summary.box;
-    }
-    // Both buttons start disabled, so the focus starts in the first text box.
-    txtTelNum->setFocus();
 }
 
 void MainWindow::openCommand()

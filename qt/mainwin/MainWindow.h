@@ -53,11 +53,8 @@ private:
         QLineEdit* box;
     };
 
-    void buildSummaryFrame();
-    void buildSubtotalFrame();
-    void buildButtons();
+    void buildControls();
     void buildMenus();
-    void setFocusOrder();
 
     void closeDetailWindows();
     void endOfLoad();

@@ -1,19 +1,32 @@
 #pragma once
 
+#include "forms/Twips.h"
+
 #include <QRect>
 
 namespace platform {
 
-/// Window layouts are kept in twips, 15 to a pixel at 96 dots per inch.
-constexpr int Twips(int twips)
+/// Qt lays windows out in device-independent pixels, 96 to the inch, and
+/// scales them to the screen itself.
+constexpr int kLayoutDpi = 96;
+
+/// Twips as layout pixels: 15 to a pixel.
+constexpr int ToPixels(int twips)
 {
-    return twips / 15;
+    return forms::TwipsToPixels(twips, kLayoutDpi);
 }
 
-/// A control's place from its left, top, width and height in twips.
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect ToPixels(const forms::TwipsRect& rect)
 {
-    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+    const forms::PixelRect pixels = forms::TwipsToPixels(rect, kLayoutDpi);
+    return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
+}
+
+/// A grid line as the rectangle that draws it.
+inline QRect ToPixels(const forms::Line& line)
+{
+    const forms::PixelRect pixels = forms::LineToPixels(line, kLayoutDpi);
+    return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
 }
 
 } // namespace platform
