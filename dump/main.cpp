@@ -1,5 +1,6 @@
-// marrowick-dump FILE: prints a statement file as one JSON object in UTF-8.
+// marrowick-dump [--] FILE: prints a statement file as one JSON object in UTF-8.
 
+#include "cmdline/CommandLine.h"
 #include "dump/StatementJson.h"
 
 #include <cstdio>
@@ -11,9 +12,12 @@
 namespace {
 
 constexpr std::string_view kUsageText
-    = "使い方: marrowick-dump FILE\n"
+    = "使い方: marrowick-dump [--] FILE\n"
       "利用明細のファイル FILE を読み込み、その内容を一つの JSON オブジェクトとして"
       "標準出力に UTF-8 で書き出します。\n"
+      "  --help     この説明を表示します\n"
+      "  --version  バージョンを表示します\n"
+      "  --         以後の引数をファイル名として扱います (\"-\" で始まる名前のため)\n"
       "終了コード: 0 読み込み完了、1 読み込みが途中で止まった (\"error\" に理由)、2 引数の誤り。\n";
 
 enum ExitCode { kLoaded = 0, kLoadFailed = 1, kWrongArguments = 2 };
@@ -27,16 +31,22 @@ bool Write(std::FILE* stream, std::string_view text)
 
 int main(int argc, char** argv)
 {
-    const std::string_view argument = argc == 2 ? argv[1] : "";
-    if (argument == "--help" || argument == "-h")
+    const cmdline::CommandLine line = cmdline::ParseCommandLine(argc, argv, {1, 1});
+    switch (line.request) {
+    case cmdline::Request::Version:
+        return Write(stdout, cmdline::VersionLine("marrowick-dump")) ? kLoaded : kLoadFailed;
+    case cmdline::Request::Help:
         return Write(stdout, kUsageText) ? kLoaded : kLoadFailed;
-    if (argc != 2 || argument.starts_with('-')) {
+    case cmdline::Request::Wrong:
+        Write(stderr, "marrowick-dump: " + line.fault + "\n");
         Write(stderr, kUsageText);
         return kWrongArguments;
+    case cmdline::Request::Run:
+        break;
     }
 
     statement::Statement statement;
-    const statement::LoadResult failure = statement::LoadStatement(std::filesystem::path(argument), statement);
+    const statement::LoadResult failure = statement::LoadStatement(line.files.front(), statement);
     dump::WriteStatementJson(std::cout, statement, failure);
     std::cout << '\n' << std::flush;
     if (!std::cout) {

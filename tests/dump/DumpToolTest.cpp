@@ -1,18 +1,14 @@
 // Runs the real marrowick-dump program: its exit status and what it writes to
 // each stream are what other programs rely on.
 
+#include "tests/RunProgram.h"
 #include "tests/dump/Cp932Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,37 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ToolRun = testsupport::ProgramRun;
 
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-class DumpTool : public testing::Test {
+class DumpTool : public testsupport::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path()
-            / ("marrowick-dump-" + std::to_string(getpid()) + "-"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path WriteFile(const std::string& name, const std::string& bytes)
     {
         const fs::path path = dir_ / name;
@@ -59,29 +28,7 @@ protected:
         return path;
     }
 
-    ToolRun RunDump(const std::vector<std::string>& args)
-    {
-        std::string command = ShellQuoted(MARROWICK_DUMP_PROGRAM);
-        for (const std::string& arg : args)
-            command += " " + ShellQuoted(arg);
-        const fs::path errPath = dir_ / "stderr.txt";
-        command += " 2>" + ShellQuoted(errPath.string());
-
-        ToolRun run;
-        std::FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            run.out.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadAll(errPath);
-        return run;
-    }
-
-    fs::path dir_;
+    ToolRun RunDump(const std::vector<std::string>& args) { return runProgram("", MARROWICK_DUMP_PROGRAM, args); }
 };
 
 TEST_F(DumpTool, PrintsACompleteLoadAndExitsWithZero)
@@ -148,8 +95,26 @@ TEST_F(DumpTool, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
         SCOPED_TRACE(testing::PrintToString(args));
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("marrowick-dump FILE"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("使い方: marrowick-dump [--] FILE"), std::string::npos) << run.err;
     }
+}
+
+TEST_F(DumpTool, AFileAfterTheEndOfOptionsMayStartWithADash)
+{
+    const fs::path sample = MARROWICK_SAMPLES_DIR "/2003-06-week.csv";
+    fs::copy_file(sample, dir_ / "-week.csv");
+    const ToolRun run = runProgram(
+        "cd " + testsupport::ShellQuoted(dir_.string()) + " &&", MARROWICK_DUMP_PROGRAM, {"--", "-week.csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(json::parse(run.out)["summary"]["txtTelNum"], "03-0142-7790");
+}
+
+TEST_F(DumpTool, VersionGivesTheVersionOnStandardOutput)
+{
+    const ToolRun run = RunDump({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "marrowick-dump 0.01\n");
 }
 
 TEST_F(DumpTool, HelpGivesTheUsageOnStandardOutput)
@@ -157,7 +122,7 @@ TEST_F(DumpTool, HelpGivesTheUsageOnStandardOutput)
     const ToolRun run = RunDump({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("marrowick-dump FILE"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("使い方: marrowick-dump [--] FILE"), std::string::npos) << run.out;
 }
 
 } // namespace
