@@ -156,6 +156,12 @@ void MainWindow::openStatement(const QString& path)
     }
 }
 
+void MainWindow::openStatementLater(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { openStatement(path); }, Qt::QueuedConnection);
+}
+
 void MainWindow::endOfLoad()
 {
     for (const SummaryBox& summary : summaryBoxes_) {
@@ -207,8 +213,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Read once the drop is over, so that a message box does not hold up the
     // program the file came from.
-    QMetaObject::invokeMethod(
-        this, [this, path] { openStatement(path); }, Qt::QueuedConnection);
+    openStatementLater(path);
 }
 
 } // namespace mainwin

@@ -36,6 +36,11 @@ public:
     /// user chose; a failure is reported in a message box.
     void openStatement(const QString& path);
 
+    /// Reads the statement file at path as openStatement does, once the event
+    /// loop runs: for a file named at the program's start or dropped on the
+    /// window, so that the window is up before any message about the file.
+    void openStatementLater(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

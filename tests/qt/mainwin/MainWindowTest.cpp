@@ -521,6 +521,35 @@ TEST_F(MainWindowTest, ADropOfAnythingButOneFileIsRefused)
     EXPECT_TRUE(messages_.empty());
 }
 
+// ---- A file named at the start ----
+
+TEST_F(MainWindowTest, AFileNamedAtTheStartIsReadOnceTheWindowIsUpAsFileOpenReadsIt)
+{
+    window_.openStatementLater(statementFile("named.csv", kFullStatement));
+    // Nothing is read before the program's event loop runs.
+    EXPECT_EQ(boxTexts(), QStringList(10, QString()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxTexts(), kFullStatementBoxes);
+    EXPECT_EQ(buttonsEnabled(), std::make_pair(true, true));
+    EXPECT_TRUE(dialogs_.empty());
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(MainWindowTest, AFileNamedAtTheStartThatCannotBeOpenedShowsTheMessageOfAFailedOpen)
+{
+    const QString path = dir_.filePath("gone.csv");
+    window_.openStatementLater(path);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages_.size(), 1U);
+    const MessageShown& message = messages_.front();
+    EXPECT_EQ(message.owner, &window_);
+    EXPECT_EQ(message.caption, QStringLiteral("Marrowick"));
+    EXPECT_EQ(message.icon, platform::MessageBoxIcon::Warning);
+    EXPECT_EQ(message.text, QStringLiteral("ファイル「%1」を開けませんでした。\nファイルが見つかりません。").arg(path));
+    EXPECT_EQ(boxTexts(), QStringList(10, QString()));
+    EXPECT_EQ(buttonsEnabled(), std::make_pair(false, false));
+}
+
 // ---- The detail windows ----
 
 // The open detail window of that name, or nullptr.

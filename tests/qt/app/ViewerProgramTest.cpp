@@ -1,0 +1,56 @@
+// Runs the real marrowick program for what it answers without a window.
+
+#include "tests/RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ViewerProgram : public testsupport::ProgramTest {
+protected:
+    // Runs the viewer as from a console without any display.
+    testsupport::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args)
+    {
+        return runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", MARROWICK_PROGRAM, args);
+    }
+};
+
+TEST_F(ViewerProgram, AnswersTheVersionAndTheUsageWithoutADisplay)
+{
+    testsupport::ProgramRun run = RunWithoutDisplay({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "marrowick 0.01\n");
+
+    run = RunWithoutDisplay({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("使い方: marrowick [--] [FILE]"), std::string::npos) << run.out;
+}
+
+TEST_F(ViewerProgram, TakesQtsOwnOptionsBeforeItsOwn)
+{
+    const testsupport::ProgramRun run = RunWithoutDisplay({"-platform", "offscreen", "--version"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "marrowick 0.01\n");
+}
+
+TEST_F(ViewerProgram, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
+{
+    const std::vector<std::vector<std::string>> cases{
+        {"-platform", "offscreen", "--pretty"},
+        {"-platform", "offscreen", "april.csv", "may.csv"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const testsupport::ProgramRun run = RunWithoutDisplay(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("使い方: marrowick [--] [FILE]"), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
