@@ -40,10 +40,17 @@ inline std::string ReadAll(const std::filesystem::path& path)
 inline ProgramRun RunProgram(const std::string& prefix, const std::string& program,
     const std::vector<std::string>& args, const std::filesystem::path& errPath)
 {
-    std::string command = prefix + " " + ShellQuoted(program);
-    for (const std::string& arg : args)
-        command += " " + ShellQuoted(arg);
-    command += " 2>" + ShellQuoted(errPath.string());
+    // Appended piece by piece: GCC 12 at -O3 takes " " + ShellQuoted(...) for an
+    // overlapping copy and warns falsely (-Wrestrict).
+    std::string command = prefix;
+    command += ' ';
+    command += ShellQuoted(program);
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += ShellQuoted(arg);
+    }
+    command += " 2>";
+    command += ShellQuoted(errPath.string());
 
     ProgramRun run;
     std::FILE* pipe = popen(command.c_str(), "r");
