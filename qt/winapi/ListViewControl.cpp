@@ -129,6 +129,17 @@ void ListView::keyPressEvent(QKeyEvent* event)
     QTreeView::keyPressEvent(event);
 }
 
+void ListView::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first row current when the list takes the focus, and draws
+    // its focus box; the system's list shows none until the user moves to a
+    // row, and the first arrow key then selects the first row.
+    const bool hadCurrent = currentIndex().isValid();
+    QTreeView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+        selectionModel()->clearCurrentIndex();
+}
+
 LRESULT ListView::WindowMessage(unsigned message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

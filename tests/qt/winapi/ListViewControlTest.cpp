@@ -300,3 +300,23 @@ TEST(ListViewControl, ShowsTheSmallIconAndTheColumnAlignment)
     EXPECT_EQ(list.columnWidth(0), 50);
     EXPECT_EQ(list.columnWidth(1), 70);
 }
+
+TEST(ListViewControl, TakingTheFocusMarksNoRowUntilAnArrowKeySelectsTheFirst)
+{
+    ListView list;
+    Fill(list, {{"a", "1"}, {"b", "2"}});
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&list, &focusIn);
+    EXPECT_FALSE(list.currentIndex().isValid()) << "no focus box on a row";
+    EXPECT_TRUE(list.SelectedRowsText().isEmpty());
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentIndex().row(), 0);
+    EXPECT_EQ(list.selectionModel()->selectedRows().size(), 1);
+
+    // A row the user moved to stays marked when the list takes the focus again.
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&list, &focusOut);
+    QApplication::sendEvent(&list, &focusIn);
+    EXPECT_EQ(list.currentIndex().row(), 0);
+}
