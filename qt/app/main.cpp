@@ -1,6 +1,7 @@
 #include "cmdline/CommandLine.h"
 #include "qt/mainwin/MainWindow.h"
 #include "qt/resources/Resources.h"
+#include "qt/winapi/WindowStyle.h"
 #include "statement/Model.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(cmdline::Version()));
     QGuiApplication::setDesktopFileName(QStringLiteral(MARROWICK_DESKTOP_ID));
     QApplication::setWindowIcon(resources::ProgramIcon());
+    platform::UseWindowLook();
 
     statement::Statement statement;
     mainwin::MainWindow frmMain(statement);

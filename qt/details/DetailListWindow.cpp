@@ -24,7 +24,7 @@ DetailListWindow::DetailListWindow(DetailWindow window, const forms::Form& form)
     setObjectName(platform::ToQString(form.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(platform::ToQString(form.caption));
-    setFont(platform::ValueFont());
+    setFont(platform::WindowFont());
     // The two detail windows share their icon; the list shows its small picture.
     setWindowIcon(resources::DetailIcon());
 

@@ -36,7 +36,6 @@ QLineEdit* MakeTextBox(const forms::Control& control, QWidget* parent)
     auto* box = new QLineEdit(parent);
     box->setAlignment(ToQtAlignment(control.alignment) | Qt::AlignVCenter);
     box->setReadOnly(control.readOnly);
-    box->setFont(ValueFont());
     if (control.readOnly) {
         // A box the user cannot edit shows the face colour of buttons.
         QPalette palette = box->palette();

@@ -1,28 +1,24 @@
 #include "qt/winapi/WindowFont.h"
 
-#include <QStringList>
+#include <QFontDatabase>
 
 namespace platform {
-namespace {
-
-QFont Font(const QStringList& standIns)
-{
-    QFont font;
-    font.setFamilies(QStringList{QStringLiteral("MS UI Gothic")} + standIns);
-    font.setPointSize(9);
-    return font;
-}
-
-} // namespace
 
 QFont WindowFont()
 {
-    return Font({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-}
-
-QFont ValueFont()
-{
-    return Font({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")});
+    const QString systemFamily = QStringLiteral("MS UI Gothic");
+    QFont font;
+    // A size in pixels, as the layouts are: the text keeps its place in its
+    // control whatever the desktop's dots per inch.
+    if (QFontDatabase::hasFamily(systemFamily)) {
+        font.setFamily(systemFamily);
+        font.setPixelSize(12);
+    } else {
+        font.setFamily(QStringLiteral(MARROWICK_UI_FONT_FAMILY));
+        font.setPixelSize(11);
+        font.setStretch(95);
+    }
+    return font;
 }
 
 } // namespace platform

@@ -4,15 +4,12 @@
 
 namespace platform {
 
-/// "MS UI Gothic" 9 point, the font of every window. Where it is not
-/// installed, IPA P Gothic stands in: its kana are proportional like MS UI
-/// Gothic's.
+/// The font of every window, its menus and dialogs: "MS UI Gothic" 9 point,
+/// 12 pixels at 96 dots per inch. Where it is not installed, IPA P Gothic
+/// stands in, set to MS UI Gothic's measures: 11 pixels, so that its lines are
+/// 12 pixels apart, drawn at 95 % of its width, so that its text is no wider
+/// than the controls that MS UI Gothic's text fits (IPA P Gothic's kana are
+/// proportional like MS UI Gothic's; its digits and Latin letters are wider).
 QFont WindowFont();
-
-/// The same font for values: the summary boxes and the detail lists. Where MS UI Gothic is not installed,
-/// IPA Gothic stands in: its digits and Latin letters are half width as in MS
-/// UI Gothic (IPA P Gothic's are wider), so that a telephone number or a date
-/// fits its box or its column.
-QFont ValueFont();
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "qt/details/DetailWindows.h"
 #include "qt/details/DupWindow.h"
 #include "qt/details/TelWindow.h"
+#include "qt/winapi/WindowStyle.h"
 #include "statement/StatementReader.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::UseWindowLook();
     if (argc != 3) {
         std::cerr << "usage: render_detail_windows STATEMENT.csv OUTPUT_DIR\n";
         return 2;

@@ -1,4 +1,7 @@
-// One QApplication for the whole test program, made before the first test.
+// One QApplication for the whole test program, made before the first test,
+// with the program's look.
+#include "qt/winapi/WindowStyle.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@ public:
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QApplication>(argc, argv);
+        platform::UseWindowLook();
     }
 
     void TearDown() override { application_.reset(); }

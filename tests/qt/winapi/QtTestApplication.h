@@ -1,18 +1,23 @@
 #pragma once
 
+#include "qt/winapi/WindowStyle.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// Widgets need an application object, and the test main makes none.
+// Widgets need an application object, and the test main makes none. It has
+// the program's look.
 class QtTestApplication : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (!QApplication::instance())
-            app_ = std::make_unique<QApplication>(argc_, argv_);
+        if (QApplication::instance())
+            return;
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        platform::UseWindowLook();
     }
     void TearDown() override { app_.reset(); }
 
