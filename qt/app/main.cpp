@@ -1,6 +1,7 @@
 #include "cmdline/CommandLine.h"
 #include "qt/mainwin/MainWindow.h"
 #include "qt/resources/Resources.h"
+#include "qt/winapi/QtTranslations.h"
 #include "qt/winapi/WindowStyle.h"
 #include "statement/Model.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(cmdline::Version()));
     QGuiApplication::setDesktopFileName(QStringLiteral(MARROWICK_DESKTOP_ID));
     QApplication::setWindowIcon(resources::ProgramIcon());
+    platform::InstallJapaneseQtTranslations(application);
     platform::UseWindowLook();
 
     statement::Statement statement;

@@ -48,6 +48,11 @@ bool GetOpenFileNameA(OpenFileName& ofn)
         return Handler()(ofn);
 
     QFileDialog dialog(ofn.owner, ofn.title, ofn.initialDir);
+    // Qt's own dialog, not the desktop's: it speaks the program's language
+    // and uses its font whatever the desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The files as names in columns, as the system's dialog first shows them.
+    dialog.setViewMode(QFileDialog::List);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode((ofn.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList nameFilters = NameFiltersFromFilter(ofn.filter);

@@ -3,6 +3,7 @@
 #include "qt/details/DetailWindows.h"
 #include "qt/details/DupWindow.h"
 #include "qt/details/TelWindow.h"
+#include "qt/winapi/QtTranslations.h"
 #include "qt/winapi/WindowStyle.h"
 #include "statement/StatementReader.h"
 
@@ -16,6 +17,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::InstallJapaneseQtTranslations(app);
     platform::UseWindowLook();
     if (argc != 3) {
         std::cerr << "usage: render_detail_windows STATEMENT.csv OUTPUT_DIR\n";

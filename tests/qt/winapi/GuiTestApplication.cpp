@@ -1,5 +1,6 @@
 // One QApplication for the whole test program, made before the first test,
-// with the program's look.
+// with the program's look and Qt's Japanese texts.
+#include "qt/winapi/QtTranslations.h"
 #include "qt/winapi/WindowStyle.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ public:
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QApplication>(argc, argv);
+        platform::InstallJapaneseQtTranslations(*application_);
         platform::UseWindowLook();
     }
 

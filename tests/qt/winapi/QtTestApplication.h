@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/winapi/QtTranslations.h"
 #include "qt/winapi/WindowStyle.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <memory>
 
 // Widgets need an application object, and the test main makes none. It has
-// the program's look.
+// the program's look and Qt's Japanese texts.
 class QtTestApplication : public ::testing::Environment {
 public:
     void SetUp() override
@@ -17,6 +18,7 @@ public:
         if (QApplication::instance())
             return;
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        platform::InstallJapaneseQtTranslations(*app_);
         platform::UseWindowLook();
     }
     void TearDown() override { app_.reset(); }

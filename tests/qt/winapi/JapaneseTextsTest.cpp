@@ -1,0 +1,131 @@
+// Qt's own texts, in the open dialog, the message box and the read-only
+// boxes' context menu, are Japanese, and dialog buttons carry no icons.
+#include "qt/winapi/MessageBox.h"
+#include "qt/winapi/OpenFileDialog.h"
+#include "tests/qt/winapi/GuiTest.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct SeenButton {
+    QString text;
+    bool hasIcon = false;
+    friend bool operator==(const SeenButton&, const SeenButton&) = default;
+};
+
+std::vector<SeenButton> Buttons(const QWidget* window)
+{
+    std::vector<SeenButton> seen;
+    if (const auto* box = window->findChild<QDialogButtonBox*>()) {
+        for (const QAbstractButton* button : box->buttons())
+            seen.push_back({button->text(), !button->icon().isNull()});
+    }
+    std::sort(seen.begin(), seen.end(), [](const SeenButton& a, const SeenButton& b) { return a.text < b.text; });
+    return seen;
+}
+
+QStringList LabelTexts(const QWidget* window)
+{
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+void PrintTo(const SeenButton& button, std::ostream* out)
+{
+    *out << '"' << button.text.toStdString() << '"' << (button.hasIcon ? " with an icon" : "");
+}
+
+TEST(JapaneseQtTexts, TheOpenDialogAndItsMessageSpeakJapaneseWithPlainButtons)
+{
+    QTemporaryDir dir;
+    QWidget owner;
+    std::vector<SeenButton> dialogButtons, messageButtons;
+    QStringList dialogLabels;
+    QString message;
+    guitest::WhenModalShown([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        if (!dialog) {
+            if (window)
+                window->close();
+            return;
+        }
+        dialogButtons = Buttons(dialog);
+        dialogLabels = LabelTexts(dialog);
+        dialog->setDirectory(dir.path());
+        // A name that is not there: the dialog says so in a message box.
+        guitest::WhenModalShown([&](QWidget* box) {
+            if (auto* warning = qobject_cast<QMessageBox*>(box)) {
+                message = warning->text();
+                messageButtons = Buttons(warning);
+            }
+            if (box)
+                box->close();
+        });
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("missing.csv"));
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+        dialog->reject();
+    });
+
+    platform::OpenFileName ofn;
+    ofn.owner = &owner;
+    ofn.title = QStringLiteral("開く");
+    ofn.flags = platform::OFN_PATHMUSTEXIST | platform::OFN_FILEMUSTEXIST;
+    EXPECT_FALSE(platform::GetOpenFileNameA(ofn));
+
+    EXPECT_EQ(dialogButtons, (std::vector<SeenButton>{{"キャンセル"}, {"開く(&O)"}}));
+    EXPECT_TRUE(dialogLabels.contains(QStringLiteral("ファイル名(&N):"))) << dialogLabels.join(u'|').toStdString();
+    EXPECT_TRUE(dialogLabels.contains(QStringLiteral("ファイルの種類:"))) << dialogLabels.join(u'|').toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("ファイルが見つかりません"))) << message.toStdString();
+    EXPECT_EQ(messageButtons, std::vector<SeenButton>{{"OK"}});
+}
+
+TEST(JapaneseQtTexts, TheOpenDialogsFileListNamesAFoldersType)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(dir.path())), QStringLiteral("フォルダ"));
+}
+
+TEST(JapaneseQtTexts, AMessageBoxHasAPlainOkButton)
+{
+    QWidget owner;
+    std::vector<SeenButton> buttons;
+    guitest::WhenModalShown([&](QWidget* window) {
+        if (window)
+            buttons = Buttons(window);
+        if (window)
+            window->close();
+    });
+    platform::ShowMessageBox(&owner, QStringLiteral("読み込みを中止しました。"), QStringLiteral("Marrowick"),
+        platform::MessageBoxIcon::Warning);
+    EXPECT_EQ(buttons, std::vector<SeenButton>{{"OK"}});
+}
+
+TEST(JapaneseQtTexts, AReadOnlyBoxOffersCopyAndSelectAll)
+{
+    QLineEdit box(QStringLiteral("03-0142-7788"));
+    box.setReadOnly(true);
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action->text().section(u'\t', 0, 0);
+    }
+    EXPECT_EQ(items, QStringList({"コピー(&C)", "すべてを選択"}));
+}
+
+} // namespace
