@@ -96,27 +96,51 @@ std::u16string Decode(std::string_view bytes)
     return text;
 }
 
+namespace {
+
+// The code of one UTF-16 unit: one or two bytes, '?' for a unit without one.
+struct Encoded {
+    char bytes[2];
+    std::size_t length;
+};
+
+Encoded EncodeOne(char16_t unit)
+{
+    if (unit < 0x80)
+        return {{static_cast<char>(unit), 0}, 1};
+    if (unit >= 0xFF61 && unit <= 0xFF9F)
+        return {{static_cast<char>(0xA1 + (unit - 0xFF61)), 0}, 1};
+    const auto* found = std::lower_bound(std::begin(kUnicodeToDoubleByte), std::end(kUnicodeToDoubleByte), unit,
+        [](const std::pair<char16_t, std::uint16_t>& entry, char16_t key) { return entry.first < key; });
+    if (found != std::end(kUnicodeToDoubleByte) && found->first == unit)
+        return {{static_cast<char>(found->second >> 8), static_cast<char>(found->second & 0xFF)}, 2};
+    return {{'?', 0}, 1};
+}
+
+} // namespace
+
 std::string Encode(std::u16string_view text)
 {
     std::string bytes;
     bytes.reserve(text.size() * 2);
     for (const char16_t unit : text) {
-        if (unit < 0x80) {
-            bytes.push_back(static_cast<char>(unit));
-        } else if (unit >= 0xFF61 && unit <= 0xFF9F) {
-            bytes.push_back(static_cast<char>(0xA1 + (unit - 0xFF61)));
-        } else {
-            const auto* found = std::lower_bound(std::begin(kUnicodeToDoubleByte), std::end(kUnicodeToDoubleByte), unit,
-                [](const std::pair<char16_t, std::uint16_t>& entry, char16_t key) { return entry.first < key; });
-            if (found != std::end(kUnicodeToDoubleByte) && found->first == unit) {
-                bytes.push_back(static_cast<char>(found->second >> 8));
-                bytes.push_back(static_cast<char>(found->second & 0xFF));
-            } else {
-                bytes.push_back('?');
-            }
-        }
+        const Encoded code = EncodeOne(unit);
+        bytes.append(code.bytes, code.length);
     }
     return bytes;
+}
+
+std::size_t EncodeInto(std::u16string_view text, char* out, std::size_t limit)
+{
+    std::size_t length = 0;
+    for (const char16_t unit : text) {
+        const Encoded code = EncodeOne(unit);
+        if (length + code.length > limit)
+            break;
+        std::memcpy(out + length, code.bytes, code.length);
+        length += code.length;
+    }
+    return length;
 }
 
 } // namespace cp932

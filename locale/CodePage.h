@@ -30,6 +30,11 @@ std::u16string Decode(std::string_view bytes);
 /// Encodes UTF-16 to code page 932; a character it has no code for becomes '?'.
 std::string Encode(std::u16string_view text);
 
+/// Encodes the start of text into out: as many whole characters as fit in
+/// limit bytes (a double-byte character that does not fit is left out).
+/// Gives the number of bytes written.
+std::size_t EncodeInto(std::u16string_view text, char* out, std::size_t limit);
+
 } // namespace cp932
 
 /// UTF-8 <-> UTF-16 for texts that do not come from a statement file.
@@ -43,6 +48,11 @@ std::u16string Decode(std::string_view bytes);
 
 /// Encodes UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
 std::string Encode(std::u16string_view text);
+
+/// Encodes the start of text into out: as many whole characters as fit in
+/// limit bytes (a double-byte character that does not fit is left out).
+/// Gives the number of bytes written.
+std::size_t EncodeInto(std::u16string_view text, char* out, std::size_t limit);
 
 } // namespace utf8
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 using namespace platform;
 
 namespace {
@@ -32,6 +35,33 @@ TEST(Cp932, EncodesWithThePreferredCode)
     EXPECT_EQ(cp932::Encode(u"\uFF71"), "\xB1");
     EXPECT_EQ(cp932::Encode(u"\u2252"), "\x81\xE0"); // NEC duplicate: the JIS code is preferred
     EXPECT_EQ(cp932::Encode(u"\u00E9\U0001F4DE"), "???"); // no code: one '?' per UTF-16 unit
+}
+
+TEST(Cp932, EncodesTheStartThatFitsInABuffer)
+{
+    struct Case {
+        std::u16string text;
+        std::size_t limit;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {u"03-1234", 31, "03-1234"},
+        {u"03-1234", 4, "03-1"},
+        {u"a大阪", 3, "a\x91\xE5"},
+        {u"a大阪", 4, "a\x91\xE5"}, // the second character would be cut in two
+        {u"a大阪", 5, "a\x91\xE5\x8D\xE3"},
+        {u"\uFF71\uFF72", 1, "\xB1"}, // half-width katakana take one byte
+        {u"大", 1, ""},
+        {u"abc", 0, ""},
+        {u"", 31, ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[40];
+        std::memset(buffer, '#', sizeof buffer);
+        const std::size_t length = cp932::EncodeInto(c.text, buffer, c.limit);
+        EXPECT_EQ(std::string(buffer, length), c.bytes) << c.limit;
+        EXPECT_EQ(buffer[length], '#') << "nothing is written past what is given";
+    }
 }
 
 TEST(Cp932, EveryDoubleByteCharacterRoundTrips)
