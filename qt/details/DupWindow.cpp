@@ -19,9 +19,9 @@ void DupWindow::SynchroData()
     platform::ListView* list = listView();
     list->BeginUpdate();
     list->Clear();
-    list->SetSorted(false);
     const statement::DupDetails& table = statement_.dupDetails;
     if (table.HasRows()) {
+        list->SetItemCount(table.Count());
         for (int i = 1; i <= table.Count(); ++i) {
             const statement::DupDetail& connection = table.At(i);
             const int row = list->AddItem(connection.DupId, iconKey());

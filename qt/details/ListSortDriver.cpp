@@ -94,8 +94,7 @@ int CompareItems(SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSor
 // keeps its rows in place until every comparison is made.
 void SortListView(QWidget* list, int key, int kind, int order)
 {
-    if (auto* view = qobject_cast<platform::ListView*>(list))
-        view->SetSorted(false);
+    // The list view never sorts on its own, so there is no automatic sorting to switch off.
     if (platform::TypeName(list) != QLatin1String("ListView"))
         return;
     platform::SetPropA(list, kSortKey, key - 1);

@@ -19,9 +19,9 @@ void TelWindow::SynchroData()
     platform::ListView* list = listView();
     list->BeginUpdate();
     list->Clear();
-    list->SetSorted(false);
     const statement::TelDetails& table = statement_.telDetails;
     if (table.HasRows()) {
+        list->SetItemCount(table.Count());
         for (int i = 1; i <= table.Count(); ++i) {
             const statement::TelDetail& call = table.At(i);
             const int row = list->AddItem(call.TelNum, iconKey());

@@ -8,8 +8,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include <cstring>
-
 namespace platform {
 
 ListView::ListView(QWidget* parent)
@@ -24,7 +22,7 @@ ListView::ListView(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SetSorted(false);
+    setSortingEnabled(false);
     setIconSize(QSize(16, 16));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
@@ -35,15 +33,8 @@ ListView::ListView(QWidget* parent)
 
 void ListView::AddColumn(const QString& header, int width, Qt::Alignment alignment)
 {
-    model_->AddColumn(header, width, alignment);
+    model_->AddColumn(header, alignment);
     setColumnWidth(model_->columnCount() - 1, width);
-}
-
-void ListView::SetSorted(bool sorted)
-{
-    setSortingEnabled(sorted);
-    // Qt's tree view stops header clicks along with its sorting.
-    header()->setSectionsClickable(true);
 }
 
 void ListView::SetSmallIcons(ImageList* icons)
@@ -64,6 +55,11 @@ void ListView::EndUpdate()
 void ListView::Clear()
 {
     model_->Clear();
+}
+
+void ListView::SetItemCount(int rows)
+{
+    model_->SetItemCount(rows);
 }
 
 int ListView::AddItem(std::u16string_view text, const QString& smallIcon)
@@ -170,12 +166,11 @@ LRESULT ListView::GetItemText(WPARAM row, LVITEM* item) const
     if (!item || !item->pszText || item->cchTextMax <= 0)
         return 0;
     const auto index = static_cast<LPARAM>(row);
-    const std::string_view text = index < 0 || index >= model_->RowCount()
-        ? std::string_view()
-        : model_->AnsiText(static_cast<int>(index), item->iSubItem);
-    const std::size_t length = FittingBytes(text, static_cast<std::size_t>(item->cchTextMax) - 1);
-    if (length > 0)
-        std::memcpy(item->pszText, text.data(), length);
+    const std::u16string_view text = index < 0 || index >= model_->RowCount()
+        ? std::u16string_view()
+        : model_->Text(static_cast<int>(index), item->iSubItem);
+    // Only what fits is encoded: a sort asks for 31 bytes of a cell at most.
+    const std::size_t length = cp932::EncodeInto(text, item->pszText, static_cast<std::size_t>(item->cchTextMax) - 1);
     item->pszText[length] = '\0';
     return static_cast<LRESULT>(length);
 }
@@ -187,21 +182,6 @@ QString TypeName(const QObject* control)
     const QString name = QString::fromLatin1(control->metaObject()->className());
     const qsizetype scope = name.lastIndexOf(QLatin1String("::"));
     return scope < 0 ? name : name.mid(scope + 2);
-}
-
-std::size_t FittingBytes(std::string_view text, std::size_t limit)
-{
-    if (text.size() <= limit)
-        return text.size();
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const bool doubleByte = cp932::IsLeadByte(static_cast<unsigned char>(text[length])) && length + 1 < text.size();
-        const std::size_t next = length + (doubleByte ? 2 : 1);
-        if (next > limit)
-            break;
-        length = next;
-    }
-    return length;
 }
 
 } // namespace platform

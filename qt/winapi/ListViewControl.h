@@ -15,8 +15,8 @@ class ImageList;
 class ListViewModel;
 
 /// The report-style list view: one row per item, one column per field, column
-/// headers that report clicks instead of sorting. It answers the list-view
-/// messages through SendMessageA.
+/// headers that report clicks; the list never sorts itself. It answers the
+/// list-view messages through SendMessageA.
 class ListView : public QTreeView {
     Q_OBJECT
 
@@ -28,16 +28,13 @@ public:
 
     void SetSmallIcons(ImageList* icons);
 
-    /// The list's own sorting: when on, a header click also sorts the rows by
-    /// the column's texts. Off at first. The headers report clicks either way.
-    void SetSorted(bool sorted);
-    bool IsSorted() const { return isSortingEnabled(); }
-
     /// Rows added between these two calls reach the screen in one step.
     void BeginUpdate();
     void EndUpdate();
 
     void Clear();
+    /// Makes room for rows rows before they are added.
+    void SetItemCount(int rows);
     /// Appends a row showing text and the small icon under smallIcon; gives its index.
     int AddItem(std::u16string_view text, const QString& smallIcon = {});
     /// Sets the text of sub-item subItem (1 for the second column) of a row.
@@ -48,10 +45,6 @@ public:
     QString ItemText(int row, int subItem) const;
     /// The control's own per-row value.
     LPARAM ItemData(int row) const;
-
-    /// The selected rows, in list order, as tab-separated lines after a line of
-    /// column headers; empty when nothing is selected.
-    QString SelectedRowsText() const;
 
     /// Answers a message sent to the control.
     LRESULT WindowMessage(unsigned message, WPARAM wParam, LPARAM lParam);
@@ -66,6 +59,9 @@ protected:
 
 private:
     LRESULT FindItem(WPARAM start, const LVFINDINFO* find) const;
+    /// The selected rows, in list order, as tab-separated lines after a line of
+    /// column headers; empty when nothing is selected.
+    QString SelectedRowsText() const;
     LRESULT GetItemText(WPARAM row, LVITEM* item) const;
 
     ListViewModel* model_;
@@ -73,9 +69,5 @@ private:
 
 /// The type name of a control, its class name without namespaces ("ListView").
 QString TypeName(const QObject* control);
-
-/// How many bytes of a code page 932 text fit in limit bytes without cutting a
-/// double-byte character in two.
-std::size_t FittingBytes(std::string_view text, std::size_t limit);
 
 } // namespace platform

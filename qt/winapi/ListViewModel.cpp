@@ -1,39 +1,60 @@
 #include "qt/winapi/ListViewModel.h"
 
-#include "locale/CodePage.h"
 #include "qt/winapi/ImageList.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstring>
 
 namespace platform {
+
+ListViewModel::Cell ListViewModel::TextStore::Add(std::u16string_view text)
+{
+    if (text.empty())
+        return {};
+    const bool ownBlock = text.size() > kBlockUnits;
+    if (ownBlock || used_ + text.size() > kBlockUnits) {
+        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(ownBlock ? text.size() : kBlockUnits));
+        used_ = 0;
+    }
+    const auto block = static_cast<std::uint32_t>(blocks_.size() - 1);
+    std::memcpy(blocks_.back().get() + used_, text.data(), text.size() * sizeof(char16_t));
+    const Cell cell{block << kBlockBits | static_cast<std::uint32_t>(used_), static_cast<std::uint32_t>(text.size())};
+    // A text of its own fills its block.
+    used_ = ownBlock ? kBlockUnits : used_ + text.size();
+    return cell;
+}
+
+std::u16string_view ListViewModel::TextStore::Text(Cell cell) const
+{
+    if (cell.length == 0)
+        return {};
+    const char16_t* block = blocks_[cell.start >> kBlockBits].get();
+    return {block + (cell.start & (kBlockUnits - 1)), cell.length};
+}
+
+void ListViewModel::TextStore::Clear()
+{
+    blocks_.clear();
+    used_ = kBlockUnits;
+}
 
 ListViewModel::ListViewModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
 }
 
-void ListViewModel::AddColumn(const QString& header, int width, Qt::Alignment alignment)
+void ListViewModel::AddColumn(const QString& header, Qt::Alignment alignment)
 {
     const int column = static_cast<int>(columns_.size());
     beginInsertColumns({}, column, column);
-    columns_.push_back({header, width, alignment});
+    columns_.push_back({header, alignment});
+    cells_.resize(std::max(cells_.size(), columns_.size()));
     endInsertColumns();
 }
 
 QString ListViewModel::ColumnHeader(int column) const
 {
     return columns_.at(static_cast<std::size_t>(column)).header;
-}
-
-int ListViewModel::ColumnWidth(int column) const
-{
-    return columns_.at(static_cast<std::size_t>(column)).width;
-}
-
-Qt::Alignment ListViewModel::ColumnAlignment(int column) const
-{
-    return columns_.at(static_cast<std::size_t>(column)).alignment;
 }
 
 void ListViewModel::SetSmallIcons(ImageList* icons)
@@ -63,13 +84,25 @@ void ListViewModel::Clear()
 {
     if (!updating_)
         beginResetModel();
-    cells_.clear();
-    rowSlots_.clear();
-    rowOfSlot_.clear();
-    slotIcons_.clear();
+    for (std::vector<Cell>& column : cells_)
+        std::vector<Cell>().swap(column);
+    texts_.Clear();
+    std::vector<std::uint32_t>().swap(rowSlots_);
+    std::vector<int>().swap(rowOfSlot_);
+    std::vector<std::int16_t>().swap(slotIcons_);
     firstItemData_ = nextItemData_;
     if (!updating_)
         endResetModel();
+}
+
+void ListViewModel::SetItemCount(int rows)
+{
+    const auto count = static_cast<std::size_t>(std::max(rows, 0));
+    rowSlots_.reserve(count);
+    rowOfSlot_.reserve(count);
+    slotIcons_.reserve(count);
+    for (std::vector<Cell>& column : cells_)
+        column.reserve(count);
 }
 
 int ListViewModel::AddItem(std::u16string_view text, const QString& smallIcon)
@@ -78,12 +111,12 @@ int ListViewModel::AddItem(std::u16string_view text, const QString& smallIcon)
     if (!updating_)
         beginInsertRows({}, row, row);
     const auto slot = static_cast<std::uint32_t>(nextItemData_++ - firstItemData_);
-    int icon = -1;
+    std::int16_t icon = -1;
     if (!smallIcon.isEmpty()) {
         auto key = std::find(iconKeys_.begin(), iconKeys_.end(), smallIcon);
         if (key == iconKeys_.end())
             key = iconKeys_.insert(iconKeys_.end(), smallIcon);
-        icon = static_cast<int>(key - iconKeys_.begin());
+        icon = static_cast<std::int16_t>(key - iconKeys_.begin());
     }
     rowSlots_.push_back(slot);
     rowOfSlot_.push_back(row);
@@ -96,29 +129,25 @@ int ListViewModel::AddItem(std::u16string_view text, const QString& smallIcon)
 
 void ListViewModel::SetSubItemText(int row, int subItem, std::u16string_view text)
 {
-    if (!IsRow(row) || subItem < 1)
-        return;
+    if (!IsRow(row) || subItem < 1 || subItem >= columnCount())
+        return; // a list view has no cells outside its columns
     SetCell(SlotOf(row), subItem, text);
-    if (!updating_ && subItem < columnCount())
+    if (!updating_)
         emit dataChanged(index(row, subItem), index(row, subItem));
 }
 
 void ListViewModel::SetCell(std::size_t slot, int subItem, std::u16string_view text)
 {
-    if (cells_.size() <= static_cast<std::size_t>(subItem))
-        cells_.resize(static_cast<std::size_t>(subItem) + 1);
-    ColumnCells& column = cells_[static_cast<std::size_t>(subItem)];
-    if (column.cells.size() <= slot)
-        column.cells.resize(slot + 1);
-    // A replaced text stays unused in the buffer until the list is cleared.
-    const std::string ansi = cp932::Encode(text);
-    Span& cell = column.cells[slot];
-    cell.textStart = static_cast<std::uint32_t>(column.texts.size());
-    cell.textLength = static_cast<std::uint32_t>(text.size());
-    cell.ansiStart = static_cast<std::uint32_t>(column.ansiTexts.size());
-    cell.ansiLength = static_cast<std::uint32_t>(ansi.size());
-    column.texts += text;
-    column.ansiTexts += ansi;
+    if (static_cast<std::size_t>(subItem) >= cells_.size()) {
+        if (subItem != 0)
+            return;
+        cells_.resize(1); // a list without columns still has its items' texts
+    }
+    std::vector<Cell>& column = cells_[static_cast<std::size_t>(subItem)];
+    if (column.size() <= slot)
+        column.resize(slot + 1);
+    // A replaced text stays unused in the store until the list is cleared.
+    column[slot] = texts_.Add(text);
 }
 
 int ListViewModel::FindItemData(LPARAM itemData) const
@@ -128,39 +157,13 @@ int ListViewModel::FindItemData(LPARAM itemData) const
     return rowOfSlot_[static_cast<std::size_t>(itemData - firstItemData_)];
 }
 
-const ListViewModel::Span* ListViewModel::CellOf(int row, int subItem) const
-{
-    if (!IsRow(row) || subItem < 0 || static_cast<std::size_t>(subItem) >= cells_.size())
-        return nullptr;
-    const std::vector<Span>& cells = cells_[static_cast<std::size_t>(subItem)].cells;
-    const std::size_t slot = SlotOf(row);
-    return slot < cells.size() ? &cells[slot] : nullptr;
-}
-
 std::u16string_view ListViewModel::Text(int row, int subItem) const
 {
-    const Span* cell = CellOf(row, subItem);
-    if (!cell)
+    if (!IsRow(row) || subItem < 0 || static_cast<std::size_t>(subItem) >= cells_.size())
         return {};
-    return std::u16string_view(cells_[static_cast<std::size_t>(subItem)].texts)
-        .substr(cell->textStart, cell->textLength);
-}
-
-std::string_view ListViewModel::AnsiText(int row, int subItem) const
-{
-    const Span* cell = CellOf(row, subItem);
-    if (!cell)
-        return {};
-    return std::string_view(cells_[static_cast<std::size_t>(subItem)].ansiTexts)
-        .substr(cell->ansiStart, cell->ansiLength);
-}
-
-QString ListViewModel::SmallIconKey(int row) const
-{
-    if (!IsRow(row))
-        return {};
-    const int icon = slotIcons_[SlotOf(row)];
-    return icon < 0 ? QString() : iconKeys_[static_cast<std::size_t>(icon)];
+    const std::vector<Cell>& column = cells_[static_cast<std::size_t>(subItem)];
+    const std::size_t slot = SlotOf(row);
+    return slot < column.size() ? texts_.Text(column[slot]) : std::u16string_view();
 }
 
 bool ListViewModel::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
@@ -168,41 +171,25 @@ bool ListViewModel::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
     if (!compare || sorting_)
         return false;
     sorting_ = true;
-    std::vector<int> order(rowSlots_.size());
-    std::iota(order.begin(), order.end(), 0);
+    // The comparisons see item data; the rows stay where they are until the end.
+    std::vector<LPARAM> order(rowSlots_.size());
+    for (std::size_t row = 0; row < order.size(); ++row)
+        order[row] = firstItemData_ + static_cast<LPARAM>(rowSlots_[row]);
     std::stable_sort(order.begin(), order.end(),
-        [&](int first, int second) { return compare(ItemData(first), ItemData(second), lParamSort) < 0; });
+        [&](LPARAM first, LPARAM second) { return compare(first, second, lParamSort) < 0; });
     sorting_ = false;
-    Reorder(order);
-    return true;
-}
 
-void ListViewModel::sort(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= columnCount() || sorting_)
-        return;
-    std::vector<int> rows(rowSlots_.size());
-    std::iota(rows.begin(), rows.end(), 0);
-    std::stable_sort(rows.begin(), rows.end(), [&](int first, int second) {
-        return order == Qt::AscendingOrder ? Text(first, column) < Text(second, column)
-                                           : Text(second, column) < Text(first, column);
-    });
-    Reorder(rows);
-}
-
-void ListViewModel::Reorder(const std::vector<int>& order)
-{
     if (!updating_)
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<std::uint32_t> sorted(order.size());
+    std::vector<int> oldRowOfSlot(rowSlots_.size());
+    for (std::size_t row = 0; row < rowSlots_.size(); ++row)
+        oldRowOfSlot[rowSlots_[row]] = static_cast<int>(row);
     std::vector<int> newRow(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const auto old = static_cast<std::size_t>(order[i]);
-        newRow[old] = static_cast<int>(i);
-        sorted[i] = rowSlots_[old];
-        rowOfSlot_[sorted[i]] = static_cast<int>(i);
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        rowSlots_[row] = static_cast<std::uint32_t>(order[row] - firstItemData_);
+        rowOfSlot_[rowSlots_[row]] = static_cast<int>(row);
+        newRow[static_cast<std::size_t>(oldRowOfSlot[rowSlots_[row]])] = static_cast<int>(row);
     }
-    rowSlots_ = std::move(sorted);
     if (!updating_) {
         // The selection and the current row follow their rows.
         const QModelIndexList before = persistentIndexList();
@@ -213,6 +200,7 @@ void ListViewModel::Reorder(const std::vector<int>& order)
         changePersistentIndexList(before, after);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
+    return true;
 }
 
 int ListViewModel::rowCount(const QModelIndex& parent) const
@@ -235,14 +223,13 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
         return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(ColumnAlignment(index.column()) | Qt::AlignVCenter);
-    case Qt::DecorationRole:
-        if (index.column() == 0 && smallIcons_) {
-            const QString key = SmallIconKey(index.row());
-            if (!key.isEmpty())
-                return smallIcons_->Image(key);
-        }
+        return QVariant::fromValue(columns_[static_cast<std::size_t>(index.column())].alignment | Qt::AlignVCenter);
+    case Qt::DecorationRole: {
+        const int icon = slotIcons_[SlotOf(index.row())];
+        if (index.column() == 0 && smallIcons_ && icon >= 0)
+            return smallIcons_->Image(iconKeys_[static_cast<std::size_t>(icon)]);
         return {};
+    }
     default:
         return {};
     }
@@ -255,7 +242,7 @@ QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return ColumnHeader(section);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(ColumnAlignment(section) | Qt::AlignVCenter);
+        return QVariant::fromValue(columns_[static_cast<std::size_t>(section)].alignment | Qt::AlignVCenter);
     return {};
 }
 

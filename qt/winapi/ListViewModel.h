@@ -8,34 +8,32 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
 /// The rows of a report-style list view: per row the control's own item data,
-/// a small icon key and the cell texts, each kept both as shown and in code
-/// page 932, so that the text messages answer without converting.
+/// a small icon and the cell texts as shown.
 class ListViewModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     explicit ListViewModel(QObject* parent = nullptr);
 
-    void AddColumn(const QString& header, int width, Qt::Alignment alignment);
+    void AddColumn(const QString& header, Qt::Alignment alignment);
     QString ColumnHeader(int column) const;
-    int ColumnWidth(int column) const;
-    Qt::Alignment ColumnAlignment(int column) const;
 
     void SetSmallIcons(ImageList* icons);
-    ImageList* SmallIcons() const { return smallIcons_; }
 
     /// Rows added between these two calls reach the view in one step.
     void BeginUpdate();
     void EndUpdate();
 
     void Clear();
+    /// Makes room for rows rows, so that adding them allocates nothing more.
+    void SetItemCount(int rows);
     /// Appends a row with text as its first cell; gives its index.
     int AddItem(std::u16string_view text, const QString& smallIcon = {});
     /// Sets cell subItem (1 for the second column) of a row.
@@ -47,16 +45,11 @@ public:
     int FindItemData(LPARAM itemData) const;
     /// A cell's text, empty for a cell that was never set.
     std::u16string_view Text(int row, int subItem) const;
-    std::string_view AnsiText(int row, int subItem) const;
-    QString SmallIconKey(int row) const;
 
     /// Puts the rows in the order compare gives, keeping equal rows in their
     /// order. The rows keep their places until all comparisons are made, so a
     /// comparison may read any row. False when a sort is already running.
     bool SortItems(PFNLVCOMPARE compare, LPARAM lParamSort);
-
-    /// The list's own sort: by the texts of a column, code unit by code unit.
-    void sort(int column, Qt::SortOrder order) override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -66,37 +59,43 @@ public:
 private:
     struct Column {
         QString header;
-        int width = 0;
         Qt::Alignment alignment;
     };
 
     // Each row owns a slot, numbered in the order the rows were added; a
     // row's item data is firstItemData_ + its slot. The cells are kept per
     // column and by slot, so that sorting moves only the row-to-slot table.
-    struct Span {
-        std::uint32_t textStart = 0;
-        std::uint32_t textLength = 0;
-        std::uint32_t ansiStart = 0;
-        std::uint32_t ansiLength = 0;
+    struct Cell {
+        std::uint32_t start = 0; // block << kBlockBits | offset in the block
+        std::uint32_t length = 0;
     };
-    struct ColumnCells {
-        std::u16string texts;
-        std::string ansiTexts;
-        std::vector<Span> cells; // by slot; a cell never set is empty
+
+    // The texts of every cell, back to back in blocks that never move, so
+    // that the list grows without copying what it holds. A text longer than
+    // a block gets a block of its own.
+    class TextStore {
+    public:
+        Cell Add(std::u16string_view text);
+        std::u16string_view Text(Cell cell) const;
+        void Clear();
+
+    private:
+        static constexpr unsigned kBlockBits = 15;
+        static constexpr std::size_t kBlockUnits = std::size_t{1} << kBlockBits;
+        std::vector<std::unique_ptr<char16_t[]>> blocks_;
+        std::size_t used_ = kBlockUnits; // of the last block
     };
 
     bool IsRow(int row) const { return row >= 0 && row < RowCount(); }
     std::size_t SlotOf(int row) const { return rowSlots_[static_cast<std::size_t>(row)]; }
-    const Span* CellOf(int row, int subItem) const;
     void SetCell(std::size_t slot, int subItem, std::u16string_view text);
-    // Moves the row at order[i] to position i.
-    void Reorder(const std::vector<int>& order);
 
     std::vector<Column> columns_;
-    std::vector<ColumnCells> cells_; // by sub-item
+    std::vector<std::vector<Cell>> cells_; // by sub-item, then by slot; a cell never set is empty
+    TextStore texts_;
     std::vector<std::uint32_t> rowSlots_; // by row
     std::vector<int> rowOfSlot_; // by slot
-    std::vector<int> slotIcons_; // by slot: index into iconKeys_, or -1
+    std::vector<std::int16_t> slotIcons_; // by slot: index into iconKeys_, or -1
     // Item data are handed out in order and never reused, so an item's row is
     // found by position: rowOfSlot_[itemData - firstItemData_].
     LPARAM firstItemData_ = 1;

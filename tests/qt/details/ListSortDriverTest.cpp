@@ -34,9 +34,7 @@ TEST(DetailSortDriver, SortsOnlyAListViewAndOnlyByAKnownKind)
 
     platform::ListView list;
     Fill(list, {u"b", u"a"});
-    list.SetSorted(true);
     SortListView(&list, 2, 7, 0);
-    EXPECT_FALSE(list.IsSorted()) << "the list's own sorting is switched off first";
     EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"b", "a"}));
     EXPECT_TRUE(platform::PropNames(&list).empty());
     SortListView(&list, 2, 0, 0);

@@ -227,7 +227,7 @@ TEST(ListViewControl, IsAListViewAndOtherWindowsAnswerNothing)
     EXPECT_EQ(SendMessageA(&list, 0x0001, 0, 0), 0) << "a message the list does not know";
 }
 
-TEST(ListViewControl, AHeaderClickReportsTheColumnFromOneAndSortsOnlyWhenTheListSortsItself)
+TEST(ListViewControl, AHeaderClickReportsTheColumnFromOneAndNeverSortsTheList)
 {
     ListView list;
     Fill(list, {{"b", "2"}, {"a", "1"}}, 3);
@@ -248,13 +248,6 @@ TEST(ListViewControl, AHeaderClickReportsTheColumnFromOneAndSortsOnlyWhenTheList
     EXPECT_EQ(clicks[1][0].toInt(), 1);
     EXPECT_EQ(clicks[2][0].toInt(), 3);
     EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"b", "a"}));
-
-    list.SetSorted(true); // the list's own sorting, by the column's texts
-    QHeaderView* header = list.header();
-    QTest::mouseClick(
-        header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
-    EXPECT_EQ(clicks.size(), 4) << "the headers still report clicks";
-    EXPECT_EQ(Column(list, 0).front(), "a");
 }
 
 TEST(ListViewControl, CopyPutsTheSelectedRowsUnderTheHeadersAsTabSeparatedLines)
