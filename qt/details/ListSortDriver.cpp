@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace details {
@@ -20,146 +22,111 @@ using platform::WPARAM;
 constexpr const char* kSortKey = "SORT_KEY";
 constexpr const char* kSortOrder = "SORT_ORDER";
 
-SortDirection DirectionOf(QWidget* window)
-{
-    return platform::GetPropA(window, kSortOrder) != 0 ? SortDirection::Descending : SortDirection::Ascending;
-}
-
-// The sort that SortListView is running. A sort compares each row with many
-// others, so it reads the window's properties and every row's comparison text
-// and value once, when it starts: each comparison then gives the answer the
-// comparator gives on the two texts. Rows keep their places until the sort
-// ends, so a row index names one row throughout.
-class RunningSort {
+// The values of the sort column's cells, by item data: what one sort reads
+// when it starts, from the list view's properties and each row's comparison
+// text. A sort compares each row with many others; each comparison then
+// gives the answer the kind's comparator gives on the two texts. The list
+// view hands it to every comparison as lParamSort, so it lives exactly as
+// long as the sort. Each value is held as the alternative of SortValue that
+// its kind reads, or as nothing for a text that does not read as one:
+// nothing orders before every value, as CompareSortValues orders them.
+template <typename Kind> class SortValues {
 public:
-    RunningSort(platform::ListView* list, SortKind kind)
-        : list_(list)
-        , kind_(kind)
-        , direction_(DirectionOf(list))
-        , missing_(ReadSortValue(kind, {}))
+    SortValues(platform::ListView* list, SortKind kind)
+        : descending_(platform::GetPropA(list, kSortOrder) != 0)
+        , missing_(Read(kind, {}))
     {
         const int subItem = static_cast<int>(platform::GetPropA(list, kSortKey));
         const int rows = list->ItemCount();
-        values_.reserve(static_cast<std::size_t>(std::max(0, rows)));
+        // Item data are indexed from the smallest; the list view hands them
+        // out in order, so the index has no gaps.
+        LPARAM first = 0, last = -1;
+        for (int row = 0; row < rows; ++row) {
+            const LPARAM itemData = list->ItemData(row);
+            first = row == 0 ? itemData : std::min(first, itemData);
+            last = row == 0 ? itemData : std::max(last, itemData);
+        }
+        first_ = first;
+        values_.resize(rows == 0 ? 0 : static_cast<std::size_t>(last - first) + 1, missing_);
         for (int row = 0; row < rows; ++row)
-            values_.push_back(ReadSortValue(kind, GetSubItemText(list, row, subItem).text()));
-        current_ = this;
-    }
-    ~RunningSort() { current_ = nullptr; }
-    RunningSort(const RunningSort&) = delete;
-    RunningSort& operator=(const RunningSort&) = delete;
-
-    static RunningSort* Of(QWidget* window, SortKind kind)
-    {
-        return current_ && current_->list_ == window && current_->kind_ == kind ? current_ : nullptr;
+            values_[Index(list->ItemData(row))] = Read(kind, GetSubItemText(list, row, subItem).text());
     }
 
     Order Compare(LPARAM first, LPARAM second) const
     {
-        return CompareSortValues(Value(first), Value(second), direction_);
+        // Durations are never NaN, so every pair of values is ordered.
+        const auto order = ValueOf(first) <=> ValueOf(second);
+        const Order ascending = order < 0 ? Order::Before : order > 0 ? Order::After : Order::Equal;
+        return descending_ ? static_cast<Order>(-static_cast<int>(ascending)) : ascending;
     }
 
 private:
-    const SortValue& Value(LPARAM itemData) const
+    using Held = std::optional<Kind>;
+
+    static Held Read(SortKind kind, std::u16string_view text)
     {
-        const int row = FindItemByParam(list_, itemData);
-        if (row < 0 || static_cast<std::size_t>(row) >= values_.size())
-            return missing_; // no such row: its text is empty
-        return values_[static_cast<std::size_t>(row)];
+        SortValue value = ReadSortValue(kind, text);
+        if (Kind* read = std::get_if<Kind>(&value))
+            return std::move(*read);
+        return std::nullopt;
     }
 
-    static inline RunningSort* current_ = nullptr;
-    platform::ListView* list_;
-    SortKind kind_;
-    SortDirection direction_;
-    std::vector<SortValue> values_;
-    SortValue missing_;
+    std::size_t Index(LPARAM itemData) const { return static_cast<std::size_t>(itemData - first_); }
+
+    const Held& ValueOf(LPARAM itemData) const
+    {
+        if (itemData < first_ || Index(itemData) >= values_.size()) [[unlikely]]
+            return missing_;
+        return values_[Index(itemData)];
+    }
+
+    bool descending_;
+    Held missing_;
+    LPARAM first_ = 0;
+    std::vector<Held> values_;
 };
 
-int CompareItems(SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+// The comparison callback of one kind: lParamSort is the sort's values.
+template <typename Kind> int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    QWidget* window = platform::WindowFromHandle(lParamSort);
-    if (RunningSort* sort = RunningSort::Of(window, kind))
-        return static_cast<int>(sort->Compare(lParam1, lParam2));
-    const int subItem = static_cast<int>(platform::GetPropA(window, kSortKey));
-    const SubItemText first = GetListItemText(window, lParam1, subItem);
-    const SubItemText second = GetListItemText(window, lParam2, subItem);
-    return static_cast<int>(
-        CompareSortValues(ReadSortValue(kind, first.text()), ReadSortValue(kind, second.text()), DirectionOf(window)));
+    return static_cast<int>(reinterpret_cast<const SortValues<Kind>*>(lParamSort)->Compare(lParam1, lParam2));
+}
+
+template <typename Kind> void SortBy(platform::ListView* list, SortKind kind)
+{
+    const SortValues<Kind> values(list, kind);
+    platform::SendMessageA(list, platform::LVM_SORTITEMS, reinterpret_cast<WPARAM>(&values),
+        reinterpret_cast<LPARAM>(&CompareItems<Kind>));
 }
 
 } // namespace
 
-// While it sorts, the callbacks answer from one RunningSort: the list view
-// keeps its rows in place until every comparison is made.
 void SortListView(QWidget* list, int key, int kind, int order)
 {
     // The list view never sorts on its own, so there is no automatic sorting to switch off.
-    if (platform::TypeName(list) != QLatin1String("ListView"))
+    auto* view = qobject_cast<platform::ListView*>(list);
+    if (!view || platform::TypeName(list) != QLatin1String("ListView"))
         return;
     platform::SetPropA(list, kSortKey, key - 1);
     platform::SetPropA(list, kSortOrder, order);
-    platform::PFNLVCOMPARE callback = nullptr;
     switch (kind) {
     case static_cast<int>(SortKind::Text):
-        callback = CompareTextItems;
+        SortBy<std::u16string>(view, SortKind::Text);
         break;
     case static_cast<int>(SortKind::Number):
-        callback = CompareNumberItems;
+        SortBy<statement::Currency>(view, SortKind::Number);
         break;
     case static_cast<int>(SortKind::DateTime):
-        callback = CompareDateItems;
+        SortBy<statement::DateTime>(view, SortKind::DateTime);
         break;
     case static_cast<int>(SortKind::Duration):
-        callback = CompareDurationItems;
+        SortBy<double>(view, SortKind::Duration);
         break;
     default:
-        break;
-    }
-    if (callback) {
-        std::optional<RunningSort> running;
-        if (auto* view = qobject_cast<platform::ListView*>(list))
-            running.emplace(view, static_cast<SortKind>(kind));
-        platform::SendMessageA(
-            list, platform::LVM_SORTITEMS, platform::HandleOf(list), reinterpret_cast<LPARAM>(callback));
+        break; // a kind without a comparator leaves the rows as they are
     }
     platform::RemovePropA(list, kSortKey);
     platform::RemovePropA(list, kSortOrder);
-}
-
-int CompareTextItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
-{
-    return CompareItems(SortKind::Text, lParam1, lParam2, lParamSort);
-}
-
-int CompareNumberItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
-{
-    return CompareItems(SortKind::Number, lParam1, lParam2, lParamSort);
-}
-
-int CompareDateItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
-{
-    return CompareItems(SortKind::DateTime, lParam1, lParam2, lParamSort);
-}
-
-int CompareDurationItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
-{
-    return CompareItems(SortKind::Duration, lParam1, lParam2, lParamSort);
-}
-
-SubItemText GetListItemText(QWidget* window, LPARAM itemData, int subItem)
-{
-    const int row = FindItemByParam(window, itemData);
-    return GetSubItemText(window, row, subItem);
-}
-
-int FindItemByParam(QWidget* window, LPARAM itemData)
-{
-    platform::LVFINDINFO find;
-    find.flags = platform::LVFI_PARAM;
-    find.lParam = itemData;
-    return static_cast<int>(platform::SendMessageA(
-        window, platform::LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
 }
 
 SubItemText GetSubItemText(QWidget* window, int row, int subItem)

@@ -11,17 +11,12 @@ class QWidget;
 namespace details {
 
 /// Sorts a list view's rows by the 1-based column key, comparing its cells as
-/// kind (a SortKind value) in order (0 ascending, nonzero descending). The
-/// list view carries the column and the order as the window properties
-/// "SORT_KEY" and "SORT_ORDER" while the sort runs, and only then.
+/// kind (a SortKind value) in order (0 ascending, nonzero descending); any
+/// other kind leaves the rows as they are. The list view carries the column
+/// and the order as the window properties "SORT_KEY" and "SORT_ORDER" while
+/// the sort runs, and only then. Each cell takes part with its comparison
+/// text (GetSubItemText), read once per sort.
 void SortListView(QWidget* list, int key, int kind, int order);
-
-/// The comparison callbacks of LVM_SORTITEMS, one per sort kind: lParam1 and
-/// lParam2 are two rows' item data, lParamSort the list view's handle.
-int CompareTextItems(platform::LPARAM lParam1, platform::LPARAM lParam2, platform::LPARAM lParamSort);
-int CompareNumberItems(platform::LPARAM lParam1, platform::LPARAM lParam2, platform::LPARAM lParamSort);
-int CompareDateItems(platform::LPARAM lParam1, platform::LPARAM lParam2, platform::LPARAM lParamSort);
-int CompareDurationItems(platform::LPARAM lParam1, platform::LPARAM lParam2, platform::LPARAM lParamSort);
 
 /// A cell's comparison text: at most its first 31 bytes in code page 932, a
 /// double-byte character that does not fit left out whole. It is held in
@@ -39,13 +34,7 @@ private:
     int length_ = 0;
 };
 
-/// The comparison text of a sub-item (0 for the first column) of the row carrying itemData.
-SubItemText GetListItemText(QWidget* window, platform::LPARAM itemData, int subItem);
-
-/// The 0-based row carrying itemData, or -1.
-int FindItemByParam(QWidget* window, platform::LPARAM itemData);
-
-/// The comparison text of a sub-item of a row.
+/// The comparison text of a sub-item (0 for the first column) of a row.
 SubItemText GetSubItemText(QWidget* window, int row, int subItem);
 
 } // namespace details

@@ -141,24 +141,11 @@ LRESULT ListView::WindowMessage(unsigned message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case LVM_SORTITEMS:
         return model_->SortItems(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam)) ? 1 : 0;
-    case LVM_FINDITEMA:
-        return FindItem(wParam, reinterpret_cast<const LVFINDINFO*>(lParam));
     case LVM_GETITEMTEXTA:
         return GetItemText(wParam, reinterpret_cast<LVITEM*>(lParam));
     default:
         return 0;
     }
-}
-
-LRESULT ListView::FindItem(WPARAM start, const LVFINDINFO* find) const
-{
-    if (!find || !(find->flags & LVFI_PARAM))
-        return -1;
-    // The search covers the rows after start (all rows for -1). Item data are
-    // unique, so the row that holds them is the only one a search can find.
-    const int row = model_->FindItemData(find->lParam);
-    const auto first = static_cast<LPARAM>(start) < 0 ? 0 : static_cast<LPARAM>(start) + 1;
-    return row >= first ? row : -1;
 }
 
 LRESULT ListView::GetItemText(WPARAM row, LVITEM* item) const

@@ -58,7 +58,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    LRESULT FindItem(WPARAM start, const LVFINDINFO* find) const;
     /// The selected rows, in list order, as tab-separated lines after a line of
     /// column headers; empty when nothing is selected.
     QString SelectedRowsText() const;

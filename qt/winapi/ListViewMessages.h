@@ -23,30 +23,12 @@ using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 /// wParam: passed to every comparison as lParamSort; lParam: a PFNLVCOMPARE.
 /// Reorders all rows before returning; gives 1, or 0 when nothing was sorted.
 constexpr unsigned LVM_SORTITEMS = 0x1030;
-/// wParam: the row after which the search starts, -1 for the first row;
-/// lParam: an LVFINDINFO. Gives the found row, or -1.
-constexpr unsigned LVM_FINDITEMA = 0x100D;
 /// wParam: the row; lParam: an LVITEM whose iSubItem, pszText and cchTextMax
 /// are set. Copies at most cchTextMax - 1 bytes of the text in code page 932,
 /// then a NUL, and gives the number of bytes copied.
 constexpr unsigned LVM_GETITEMTEXTA = 0x102D;
 
-constexpr unsigned LVFI_PARAM = 0x0001;
 constexpr unsigned LVIF_TEXT = 0x0001;
-
-struct POINT {
-    long x = 0;
-    long y = 0;
-};
-
-/// What LVM_FINDITEMA looks for; with LVFI_PARAM, the row whose item data is lParam.
-struct LVFINDINFO {
-    unsigned flags = 0;
-    const char* psz = nullptr;
-    LPARAM lParam = 0;
-    POINT pt;
-    unsigned vkDirection = 0;
-};
 
 /// One cell of a list view row, in the code page's layout of texts.
 struct LVITEM {

@@ -88,7 +88,6 @@ void ListViewModel::Clear()
         std::vector<Cell>().swap(column);
     texts_.Clear();
     std::vector<std::uint32_t>().swap(rowSlots_);
-    std::vector<int>().swap(rowOfSlot_);
     std::vector<std::int16_t>().swap(slotIcons_);
     firstItemData_ = nextItemData_;
     if (!updating_)
@@ -99,7 +98,6 @@ void ListViewModel::SetItemCount(int rows)
 {
     const auto count = static_cast<std::size_t>(std::max(rows, 0));
     rowSlots_.reserve(count);
-    rowOfSlot_.reserve(count);
     slotIcons_.reserve(count);
     for (std::vector<Cell>& column : cells_)
         column.reserve(count);
@@ -119,7 +117,6 @@ int ListViewModel::AddItem(std::u16string_view text, const QString& smallIcon)
         icon = static_cast<std::int16_t>(key - iconKeys_.begin());
     }
     rowSlots_.push_back(slot);
-    rowOfSlot_.push_back(row);
     slotIcons_.push_back(icon);
     SetCell(slot, 0, text);
     if (!updating_)
@@ -148,13 +145,6 @@ void ListViewModel::SetCell(std::size_t slot, int subItem, std::u16string_view t
         column.resize(slot + 1);
     // A replaced text stays unused in the store until the list is cleared.
     column[slot] = texts_.Add(text);
-}
-
-int ListViewModel::FindItemData(LPARAM itemData) const
-{
-    if (itemData < firstItemData_ || itemData >= nextItemData_)
-        return -1;
-    return rowOfSlot_[static_cast<std::size_t>(itemData - firstItemData_)];
 }
 
 std::u16string_view ListViewModel::Text(int row, int subItem) const
@@ -187,7 +177,6 @@ bool ListViewModel::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
     std::vector<int> newRow(order.size());
     for (std::size_t row = 0; row < order.size(); ++row) {
         rowSlots_[row] = static_cast<std::uint32_t>(order[row] - firstItemData_);
-        rowOfSlot_[rowSlots_[row]] = static_cast<int>(row);
         newRow[static_cast<std::size_t>(oldRowOfSlot[rowSlots_[row]])] = static_cast<int>(row);
     }
     if (!updating_) {

@@ -41,8 +41,6 @@ public:
 
     int RowCount() const { return static_cast<int>(rowSlots_.size()); }
     LPARAM ItemData(int row) const { return firstItemData_ + static_cast<LPARAM>(SlotOf(row)); }
-    /// The row holding itemData, or -1.
-    int FindItemData(LPARAM itemData) const;
     /// A cell's text, empty for a cell that was never set.
     std::u16string_view Text(int row, int subItem) const;
 
@@ -94,10 +92,8 @@ private:
     std::vector<std::vector<Cell>> cells_; // by sub-item, then by slot; a cell never set is empty
     TextStore texts_;
     std::vector<std::uint32_t> rowSlots_; // by row
-    std::vector<int> rowOfSlot_; // by slot
     std::vector<std::int16_t> slotIcons_; // by slot: index into iconKeys_, or -1
-    // Item data are handed out in order and never reused, so an item's row is
-    // found by position: rowOfSlot_[itemData - firstItemData_].
+    // Item data are handed out in order and never reused.
     LPARAM firstItemData_ = 1;
     LPARAM nextItemData_ = 1;
     std::vector<QString> iconKeys_;

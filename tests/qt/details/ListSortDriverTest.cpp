@@ -1,6 +1,7 @@
 #include "qt/details/ListSortDriver.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/WindowProps.h"
+#include "sortrules/SortRules.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,22 +42,20 @@ TEST(DetailSortDriver, SortsOnlyAListViewAndOnlyByAKnownKind)
     EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(DetailSortDriver, CallbacksReadTheColumnAndTheOrderFromTheListsProperties)
+TEST(DetailSortDriver, SortsByTheColumnKeyInTheGivenOrder)
 {
     platform::ListView list;
-    Fill(list, {u"1,500", u"980"});
-    const platform::LPARAM first = list.ItemData(0), second = list.ItemData(1);
-    const auto handle = static_cast<platform::LPARAM>(platform::HandleOf(&list));
-
-    platform::SetPropA(&list, "SORT_KEY", 1);
-    platform::SetPropA(&list, "SORT_ORDER", 0);
-    EXPECT_EQ(CompareNumberItems(first, second, handle), 1);
-    EXPECT_EQ(CompareTextItems(first, second, handle), -1);
-    EXPECT_EQ(CompareNumberItems(first, first, handle), 0);
-    platform::SetPropA(&list, "SORT_ORDER", 1);
-    EXPECT_EQ(CompareNumberItems(first, second, handle), -1);
-    platform::SetPropA(&list, "SORT_KEY", 0);
-    EXPECT_EQ(CompareTextItems(first, second, handle), 0) << "the first column reads 'row' in both";
+    Fill(list, {u"1,500", u"980", u"12,000"});
+    SortListView(&list, 2, 1, 0);
+    EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"980", "1,500", "12,000"}));
+    SortListView(&list, 2, 1, 1);
+    EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"12,000", "1,500", "980"}));
+    SortListView(&list, 2, 0, 0);
+    EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"1,500", "12,000", "980"})) << "as text";
+    SortListView(&list, 1, 1, 1);
+    EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"1,500", "12,000", "980"}))
+        << "the first column reads 'row' in every row, so nothing moves";
+    EXPECT_TRUE(platform::PropNames(&list).empty());
 }
 
 TEST(DetailSortDriver, ACellTakesPartWithAtMostIts31FirstBytes)
@@ -78,38 +77,35 @@ TEST(DetailSortDriver, ACellTakesPartWithAtMostIts31FirstBytes)
         const SubItemText text = GetSubItemText(&list, row, 1);
         EXPECT_EQ(text.text(), expected[static_cast<std::size_t>(row)].text) << row;
         EXPECT_EQ(text.length(), expected[static_cast<std::size_t>(row)].length) << row;
-        EXPECT_EQ(FindItemByParam(&list, list.ItemData(row)), row);
-        EXPECT_EQ(GetListItemText(&list, list.ItemData(row), 1).text(), expected[static_cast<std::size_t>(row)].text);
     }
-    const platform::LPARAM unknown = list.ItemData(2) + 1;
-    EXPECT_EQ(FindItemByParam(&list, unknown), -1);
-    EXPECT_EQ(GetListItemText(&list, unknown, 1).text(), u"");
     EXPECT_EQ(GetSubItemText(&list, -1, 1).length(), 0);
+    EXPECT_EQ(GetSubItemText(&list, 3, 1).length(), 0);
 }
 
-TEST(DetailSortDriver, ASortOrdersAsTheCallbacksDoComparisonByComparison)
+TEST(DetailSortDriver, ASortOrdersAsTheComparatorsOrderTheComparisonTexts)
 {
     // The cells of every kind, unreadable ones and ties included.
     const std::vector<std::u16string> cells = {u"1,500", u"3:07", u"", u"980", u"2003/04/01 9:05:03", u"abc", u"0:59",
-        u"2003/03/31 23:59:00", u"12,000", u"1:00", u"0:60", u"ABC", u"980", u"10:00", u"-300", u"2003/4/1"};
-    const std::pair<int, platform::PFNLVCOMPARE> kinds[]
-        = {{0, CompareTextItems}, {1, CompareNumberItems}, {2, CompareDateItems}, {3, CompareDurationItems}};
-    for (const auto& [kind, callback] : kinds) {
+        u"2003/03/31 23:59:00", u"12,000", u"1:00", u"0:60", u"ABC", u"980", u"10:00", u"-300", u"2003/4/1",
+        u"東京都千代田区霞が関一丁目二番地", u"東京都千代田区霞が関一丁目二番町"};
+    using Comparator = Order (*)(std::u16string_view, std::u16string_view, SortDirection);
+    const std::pair<int, Comparator> kinds[]
+        = {{0, CompareText}, {1, CompareNumber}, {2, CompareDate}, {3, CompareDuration}};
+    for (const auto& [kind, comparator] : kinds) {
         for (const int order : {0, 1}) {
             platform::ListView list;
             Fill(list, cells);
-            const auto handle = static_cast<platform::LPARAM>(platform::HandleOf(&list));
+            const SortDirection direction = order == 0 ? SortDirection::Ascending : SortDirection::Descending;
+            std::vector<int> rows(cells.size());
+            for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+                rows[static_cast<std::size_t>(row)] = row;
+            std::stable_sort(rows.begin(), rows.end(), [&, comparator = comparator](int a, int b) {
+                return comparator(GetSubItemText(&list, a, 1).text(), GetSubItemText(&list, b, 1).text(), direction)
+                    == Order::Before;
+            });
             std::vector<platform::LPARAM> expected;
-            for (int row = 0; row < list.ItemCount(); ++row)
+            for (const int row : rows)
                 expected.push_back(list.ItemData(row));
-            platform::SetPropA(&list, "SORT_KEY", 1);
-            platform::SetPropA(&list, "SORT_ORDER", order);
-            std::stable_sort(
-                expected.begin(), expected.end(), [&, callback = callback](platform::LPARAM a, platform::LPARAM b) {
-                    return callback(a, b, handle) < 0;
-                });
-            platform::RemovePropA(&list, "SORT_KEY");
-            platform::RemovePropA(&list, "SORT_ORDER");
 
             SortListView(&list, 2, kind, order);
             std::vector<platform::LPARAM> sorted;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,14 +60,6 @@ TextCopy GetText(ListView& list, WPARAM row, int subItem, int bufferSize)
     EXPECT_EQ(buffer.at(static_cast<std::size_t>(copied)), '\0') << "the text ends in a NUL";
     EXPECT_EQ(buffer.at(static_cast<std::size_t>(copied) + 1), '#') << "nothing is written after the NUL";
     return {copied, std::string(buffer.data(), static_cast<std::size_t>(copied))};
-}
-
-LRESULT FindByParam(ListView& list, LPARAM itemData, LPARAM start = -1)
-{
-    LVFINDINFO find;
-    find.flags = LVFI_PARAM;
-    find.lParam = itemData;
-    return SendMessageA(&list, LVM_FINDITEMA, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(&find));
 }
 
 std::vector<std::string> Column(const ListView& list, int subItem)
@@ -124,10 +117,15 @@ TEST(ListViewMessages, TextOfAMissingRowOrCellIsEmpty)
     EXPECT_EQ(SendMessageA(&list, LVM_GETITEMTEXTA, 0, 0), 0) << "no item record";
 }
 
-TEST(ListViewMessages, FindingByItemDataGivesWhatASearchFromTheStartGives)
+TEST(ListViewMessages, ItemDataFollowTheirRowsAndAreNeverHandedOutTwice)
 {
     ListView list;
     Fill(list, {{"c"}, {"a"}, {"b"}, {"a"}}, 1);
+    std::map<LPARAM, QString> textOf;
+    for (int row = 0; row < list.ItemCount(); ++row)
+        textOf[list.ItemData(row)] = list.ItemText(row, 0);
+    ASSERT_EQ(textOf.size(), 4u) << "each row carries its own";
+
     const auto byText = [](LPARAM first, LPARAM second, LPARAM window) {
         auto* list = static_cast<ListView*>(WindowFromHandle(window));
         const auto text = [&](LPARAM data) {
@@ -140,33 +138,13 @@ TEST(ListViewMessages, FindingByItemDataGivesWhatASearchFromTheStartGives)
     };
     SendMessageA(&list, LVM_SORTITEMS, HandleOf(&list), reinterpret_cast<LPARAM>(+byText));
     ASSERT_EQ(Column(list, 0), (std::vector<std::string>{"a", "a", "b", "c"}));
-
-    std::vector<LPARAM> itemData;
     for (int row = 0; row < list.ItemCount(); ++row)
-        itemData.push_back(list.ItemData(row));
-    itemData.push_back(itemData.back() + 1000); // carried by no row
-    for (const LPARAM data : itemData) {
-        for (LPARAM start = -1; start <= list.ItemCount(); ++start) {
-            LRESULT expected = -1;
-            for (int row = static_cast<int>(start + 1); row < list.ItemCount(); ++row)
-                if (list.ItemData(row) == data) {
-                    expected = row;
-                    break;
-                }
-            EXPECT_EQ(FindByParam(list, data, start), expected) << "item data " << data << " after row " << start;
-        }
-    }
-
-    LVFINDINFO byString;
-    byString.lParam = itemData[0];
-    EXPECT_EQ(SendMessageA(&list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&byString)), -1)
-        << "only a search by item data is answered";
+        EXPECT_EQ(textOf[list.ItemData(row)], list.ItemText(row, 0)) << row;
 
     list.Clear();
     Fill(list, {{"new"}}, 0);
-    for (const LPARAM data : itemData)
-        EXPECT_EQ(FindByParam(list, data), -1) << "item data of a cleared row never come back";
-    EXPECT_EQ(FindByParam(list, list.ItemData(0)), 0);
+    EXPECT_FALSE(textOf.contains(list.ItemData(0))) << "item data of a cleared row never come back";
+    EXPECT_EQ(list.ItemData(1), 0) << "past the last row";
 }
 
 namespace {
@@ -185,10 +163,12 @@ int CompareFirstLetter(LPARAM first, LPARAM second, LPARAM lParamSort)
     ++probe.calls;
     probe.lParamSortPassed = probe.lParamSortPassed && lParamSort == 42;
     const auto text = [](LPARAM data) {
-        const LRESULT row = FindByParam(*probe.list, data);
+        int row = 0;
+        while (row < probe.list->ItemCount() && probe.list->ItemData(row) != data)
+            ++row;
         // The rows keep their places until the sort is over.
-        probe.rowsStayedPut = probe.rowsStayedPut && probe.list->ItemData(static_cast<int>(row)) == data
-            && probe.list->ItemText(static_cast<int>(row), 1) == QString::number(row);
+        probe.rowsStayedPut = probe.rowsStayedPut && probe.list->ItemData(row) == data
+            && probe.list->ItemText(row, 1) == QString::number(row);
         return GetText(*probe.list, static_cast<WPARAM>(row), 0, 32).text.substr(0, 1);
     };
     return text(first).compare(text(second));
@@ -221,9 +201,12 @@ TEST(ListViewControl, IsAListViewAndOtherWindowsAnswerNothing)
     QTreeView tree;
     EXPECT_EQ(TypeName(&list), QStringLiteral("ListView"));
     EXPECT_EQ(TypeName(&tree), QStringLiteral("QTreeView"));
-    LVFINDINFO find;
-    find.flags = LVFI_PARAM;
-    EXPECT_EQ(SendMessageA(&tree, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 0);
+    std::array<char, 8> buffer{};
+    LVITEM item;
+    item.mask = LVIF_TEXT;
+    item.pszText = buffer.data();
+    item.cchTextMax = static_cast<int>(buffer.size());
+    EXPECT_EQ(SendMessageA(&tree, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item)), 0);
     EXPECT_EQ(SendMessageA(&list, 0x0001, 0, 0), 0) << "a message the list does not know";
 }
 
