@@ -52,6 +52,29 @@ void BM_SynchroData(benchmark::State& state)
 }
 BENCHMARK(BM_SynchroData)->Unit(benchmark::kMillisecond);
 
+// The least work any fill must do: the same rows' cell texts, formatted into plain strings.
+void BM_SynchroFloor(benchmark::State& state)
+{
+    const statement::TelDetails& table = Calls().telDetails;
+    std::vector<std::u16string> cells;
+    for (auto _ : state) {
+        cells.clear();
+        cells.reserve(static_cast<std::size_t>(table.Count()) * 7);
+        for (const statement::TelDetail& call : table) {
+            cells.push_back(call.TelNum);
+            cells.push_back(statement::FormatDateTime(call.StartTime));
+            cells.push_back(call.DestTelNum);
+            cells.push_back(call.DestArea);
+            cells.push_back(call.Duration);
+            cells.push_back(statement::FormatGrouped(call.Charge));
+            cells.push_back(call.CallKind);
+        }
+        benchmark::DoNotOptimize(cells.data());
+    }
+    state.counters["rows"] = static_cast<double>(cells.size() / 7);
+}
+BENCHMARK(BM_SynchroFloor)->Unit(benchmark::kMillisecond);
+
 void BM_SortListView(benchmark::State& state, int column)
 {
     std::unique_ptr<details::TelWindow> window;
