@@ -19,9 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MARROWICK_HOMEPAGE}")
 # Depends: the shared libraries the programs link (found by dpkg-shlibdeps),
-# and the Japanese font the windows are drawn in.
+# the Japanese font the windows are drawn in and the Japanese texts of Qt's
+# own dialogs, which the viewer loads at start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${MARROWICK_JAPANESE_FONT_PACKAGE}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${MARROWICK_UI_FONT_PACKAGE}, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
