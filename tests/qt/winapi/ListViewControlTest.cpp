@@ -284,7 +284,7 @@ TEST(ListViewControl, TakingTheFocusMarksNoRowUntilAnArrowKeySelectsTheFirst)
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&list, &focusIn);
     EXPECT_FALSE(list.currentIndex().isValid()) << "no focus box on a row";
-    EXPECT_TRUE(list.SelectedRowsText().isEmpty());
+    EXPECT_TRUE(list.selectionModel()->selectedRows().isEmpty());
 
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.currentIndex().row(), 0);
