@@ -1,13 +1,15 @@
 // Opens a statement at the tables' limit (32767 calls and 32767 connections)
 // in the viewer's main window, opens both detail windows with its buttons, and
-// reports the process's peak memory, for /usr/bin/time -v or on its own.
-#include "bench/StatementGenerator.h"
+// reports the process's peak memory, for /usr/bin/time -v or on its own. The
+// statement file is written by write_bench_statement in a process of its own,
+// so that the peak is the viewer's alone.
 #include "qt/mainwin/MainWindow.h"
 #include "qt/winapi/ListViewControl.h"
 #include "statement/StatementReader.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,16 +35,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("limit.csv")));
-    const std::string bytes = bench::GenerateStatementAtLimit();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
+    const QString file = folder.filePath(QStringLiteral("limit.csv"));
+    if (QProcess::execute(QStringLiteral(MARROWICK_WRITE_BENCH_STATEMENT), {file}) != 0) {
+        std::cerr << "write_bench_statement failed\n";
         return 1;
-    file.close();
+    }
 
     statement::Statement statement;
     mainwin::MainWindow window(statement);
     window.show();
-    window.openStatement(file.fileName());
+    window.openStatement(file);
     window.findChild<QPushButton*>(QStringLiteral("cmdDetailsTel"))->click();
     window.findChild<QPushButton*>(QStringLiteral("cmdDetailsDup"))->click();
     QWidget* tel = OpenWindow("frmTel");
