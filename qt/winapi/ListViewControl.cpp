@@ -79,8 +79,7 @@ int ListView::ItemCount() const
 
 QString ListView::ItemText(int row, int subItem) const
 {
-    const std::u16string_view text = model_->Text(row, subItem);
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return model_->Text(row, subItem).toQString();
 }
 
 LPARAM ListView::ItemData(int row) const
@@ -153,11 +152,10 @@ LRESULT ListView::GetItemText(WPARAM row, LVITEM* item) const
     if (!item || !item->pszText || item->cchTextMax <= 0)
         return 0;
     const auto index = static_cast<LPARAM>(row);
-    const std::u16string_view text = index < 0 || index >= model_->RowCount()
-        ? std::u16string_view()
-        : model_->Text(static_cast<int>(index), item->iSubItem);
+    const CellText text
+        = index < 0 || index >= model_->RowCount() ? CellText() : model_->Text(static_cast<int>(index), item->iSubItem);
     // Only what fits is encoded: a sort asks for 31 bytes of a cell at most.
-    const std::size_t length = cp932::EncodeInto(text, item->pszText, static_cast<std::size_t>(item->cchTextMax) - 1);
+    const std::size_t length = text.EncodeInto(item->pszText, static_cast<std::size_t>(item->cchTextMax) - 1);
     item->pszText[length] = '\0';
     return static_cast<LRESULT>(length);
 }

@@ -3,40 +3,8 @@
 #include "qt/winapi/ImageList.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
-
-ListViewModel::Cell ListViewModel::TextStore::Add(std::u16string_view text)
-{
-    if (text.empty())
-        return {};
-    const bool ownBlock = text.size() > kBlockUnits;
-    if (ownBlock || used_ + text.size() > kBlockUnits) {
-        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(ownBlock ? text.size() : kBlockUnits));
-        used_ = 0;
-    }
-    const auto block = static_cast<std::uint32_t>(blocks_.size() - 1);
-    std::memcpy(blocks_.back().get() + used_, text.data(), text.size() * sizeof(char16_t));
-    const Cell cell{block << kBlockBits | static_cast<std::uint32_t>(used_), static_cast<std::uint32_t>(text.size())};
-    // A text of its own fills its block.
-    used_ = ownBlock ? kBlockUnits : used_ + text.size();
-    return cell;
-}
-
-std::u16string_view ListViewModel::TextStore::Text(Cell cell) const
-{
-    if (cell.length == 0)
-        return {};
-    const char16_t* block = blocks_[cell.start >> kBlockBits].get();
-    return {block + (cell.start & (kBlockUnits - 1)), cell.length};
-}
-
-void ListViewModel::TextStore::Clear()
-{
-    blocks_.clear();
-    used_ = kBlockUnits;
-}
 
 ListViewModel::ListViewModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -147,13 +115,13 @@ void ListViewModel::SetCell(std::size_t slot, int subItem, std::u16string_view t
     column[slot] = texts_.Add(text);
 }
 
-std::u16string_view ListViewModel::Text(int row, int subItem) const
+CellText ListViewModel::Text(int row, int subItem) const
 {
     if (!IsRow(row) || subItem < 0 || static_cast<std::size_t>(subItem) >= cells_.size())
         return {};
     const std::vector<Cell>& column = cells_[static_cast<std::size_t>(subItem)];
     const std::size_t slot = SlotOf(row);
-    return slot < column.size() ? texts_.Text(column[slot]) : std::u16string_view();
+    return slot < column.size() ? texts_.Text(column[slot]) : CellText();
 }
 
 bool ListViewModel::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
@@ -207,10 +175,8 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !IsRow(index.row()))
         return {};
     switch (role) {
-    case Qt::DisplayRole: {
-        const std::u16string_view text = Text(index.row(), index.column());
-        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    }
+    case Qt::DisplayRole:
+        return Text(index.row(), index.column()).toQString();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columns_[static_cast<std::size_t>(index.column())].alignment | Qt::AlignVCenter);
     case Qt::DecorationRole: {

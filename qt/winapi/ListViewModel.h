@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/winapi/CellTexts.h"
 #include "qt/winapi/ImageList.h"
 #include "qt/winapi/ListViewMessages.h"
 
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +42,7 @@ public:
     int RowCount() const { return static_cast<int>(rowSlots_.size()); }
     LPARAM ItemData(int row) const { return firstItemData_ + static_cast<LPARAM>(SlotOf(row)); }
     /// A cell's text, empty for a cell that was never set.
-    std::u16string_view Text(int row, int subItem) const;
+    CellText Text(int row, int subItem) const;
 
     /// Puts the rows in the order compare gives, keeping equal rows in their
     /// order. The rows keep their places until all comparisons are made, so a
@@ -63,26 +63,7 @@ private:
     // Each row owns a slot, numbered in the order the rows were added; a
     // row's item data is firstItemData_ + its slot. The cells are kept per
     // column and by slot, so that sorting moves only the row-to-slot table.
-    struct Cell {
-        std::uint32_t start = 0; // block << kBlockBits | offset in the block
-        std::uint32_t length = 0;
-    };
-
-    // The texts of every cell, back to back in blocks that never move, so
-    // that the list grows without copying what it holds. A text longer than
-    // a block gets a block of its own.
-    class TextStore {
-    public:
-        Cell Add(std::u16string_view text);
-        std::u16string_view Text(Cell cell) const;
-        void Clear();
-
-    private:
-        static constexpr unsigned kBlockBits = 15;
-        static constexpr std::size_t kBlockUnits = std::size_t{1} << kBlockBits;
-        std::vector<std::unique_ptr<char16_t[]>> blocks_;
-        std::size_t used_ = kBlockUnits; // of the last block
-    };
+    using Cell = CellTexts::Ref;
 
     bool IsRow(int row) const { return row >= 0 && row < RowCount(); }
     std::size_t SlotOf(int row) const { return rowSlots_[static_cast<std::size_t>(row)]; }
@@ -90,7 +71,7 @@ private:
 
     std::vector<Column> columns_;
     std::vector<std::vector<Cell>> cells_; // by sub-item, then by slot; a cell never set is empty
-    TextStore texts_;
+    CellTexts texts_;
     std::vector<std::uint32_t> rowSlots_; // by row
     std::vector<std::int16_t> slotIcons_; // by slot: index into iconKeys_, or -1
     // Item data are handed out in order and never reused.
