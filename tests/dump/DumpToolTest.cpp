@@ -1,8 +1,8 @@
 // Runs the real marrowick-dump program: its exit status and what it writes to
 // each stream are what other programs rely on.
 
-#include "tests/RunProgram.h"
-#include "tests/dump/Cp932Text.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 #include "dump/StatementJson.h"
-#include "tests/dump/Cp932Text.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #include "sortrules/SortRules.h"
 
 #include "locale/CodePage.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ using namespace details;
 namespace {
 
 using Comparator = Order (*)(std::u16string_view, std::u16string_view, SortDirection);
-
-std::u16string U16(std::string_view utf8)
-{
-    return platform::utf8::Decode(utf8);
-}
 
 Order Reversed(Order order)
 {

@@ -2,7 +2,7 @@
 // made to break the reader. Each must end in a result or one clear message,
 // keeping what was read before it.
 #include "statement/StatementReader.h"
-#include "tests/statement/TestText.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "statement/FieldReader.h"
-#include "tests/statement/TestText.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 

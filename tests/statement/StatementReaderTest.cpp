@@ -1,6 +1,6 @@
 #include "statement/StatementReader.h"
 #include "statement/Conversions.h"
-#include "tests/statement/TestText.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 

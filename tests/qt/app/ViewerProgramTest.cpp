@@ -1,6 +1,6 @@
 // Runs the real marrowick program for what it answers without a window.
 
-#include "tests/RunProgram.h"
+#include "tests/support/RunProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,7 @@
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/WindowProps.h"
 
-#include "tests/qt/details/DetailTestSupport.h"
-#include "tests/qt/winapi/QtTestApplication.h"
+#include "tests/support/qt/DetailLists.h"
 
 #include <QMenuBar>
 

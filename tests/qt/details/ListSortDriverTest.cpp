@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/qt/details/DetailTestSupport.h"
-#include "tests/qt/winapi/QtTestApplication.h"
+#include "tests/support/qt/DetailLists.h"
 
 using namespace details;
 

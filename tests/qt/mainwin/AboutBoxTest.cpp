@@ -1,6 +1,6 @@
 #include "qt/mainwin/AboutBox.h"
 #include "qt/winapi/ShellExecute.h"
-#include "tests/qt/winapi/GuiTest.h"
+#include "tests/support/qt/GuiTest.h"
 
 #include <QCoreApplication>
 #include <QDir>

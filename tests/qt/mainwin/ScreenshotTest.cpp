@@ -6,7 +6,7 @@
 #include "qt/mainwin/MainWindow.h"
 #include "qt/winapi/MessageBox.h"
 #include "statement/Model.h"
-#include "tests/qt/mainwin/StatementFiles.h"
+#include "tests/support/qt/StatementFiles.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

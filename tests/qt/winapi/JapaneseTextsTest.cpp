@@ -2,7 +2,7 @@
 // boxes' context menu, are Japanese, and dialog buttons carry no icons.
 #include "qt/winapi/MessageBox.h"
 #include "qt/winapi/OpenFileDialog.h"
-#include "tests/qt/winapi/GuiTest.h"
+#include "tests/support/qt/GuiTest.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "qt/winapi/ListViewControl.h"
+
 #include "locale/CodePage.h"
 #include "qt/winapi/ImageList.h"
 #include "qt/winapi/ListViewMessages.h"
-
-#include "tests/qt/winapi/QtTestApplication.h"
+#include "tests/support/Text.h"
 
 #include <QClipboard>
 #include <QHeaderView>
@@ -20,11 +20,6 @@
 using namespace platform;
 
 namespace {
-
-std::u16string U16(std::string_view utf8)
-{
-    return utf8::Decode(utf8);
-}
 
 // A list of one column per name, one row per text list.
 void Fill(ListView& list, const std::vector<std::vector<std::string>>& rows, int columns = 2)

@@ -1,5 +1,5 @@
 #include "qt/winapi/MessageBox.h"
-#include "tests/qt/winapi/GuiTest.h"
+#include "tests/support/qt/GuiTest.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

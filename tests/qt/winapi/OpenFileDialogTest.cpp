@@ -1,5 +1,5 @@
 #include "qt/winapi/OpenFileDialog.h"
-#include "tests/qt/winapi/GuiTest.h"
+#include "tests/support/qt/GuiTest.h"
 
 #include <QDir>
 #include <QFile>

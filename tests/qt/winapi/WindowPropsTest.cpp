@@ -1,6 +1,5 @@
 #include "qt/winapi/WindowProps.h"
 
-#include "tests/qt/winapi/QtTestApplication.h"
 
 #include <QWidget>
 

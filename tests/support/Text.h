@@ -16,3 +16,9 @@ inline std::string Cp932(std::string_view utf8)
 {
     return platform::cp932::Encode(platform::utf8::Decode(utf8));
 }
+
+// The program's UTF-16 text as UTF-8, to compare with a literal or print.
+inline std::string Utf8(std::u16string_view text)
+{
+    return platform::utf8::Encode(text);
+}

@@ -4,6 +4,7 @@
 #include "qt/winapi/ListViewControl.h"
 #include "statement/Model.h"
 #include "statement/StatementReader.h"
+#include "tests/support/Text.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -20,7 +21,7 @@ inline void LoadLines(statement::Statement& statement, const std::vector<std::st
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
-    const std::string bytes = platform::cp932::Encode(platform::utf8::Decode(text));
+    const std::string bytes = Cp932(text);
     const auto failure = statement::LoadStatementFromBytes(bytes, u"test.csv", statement);
     ASSERT_FALSE(failure) << platform::utf8::Encode(failure->message);
 }
