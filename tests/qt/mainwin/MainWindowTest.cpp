@@ -3,8 +3,8 @@
 #include "qt/winapi/MessageBox.h"
 #include "qt/winapi/OpenFileDialog.h"
 #include "statement/StatementReader.h"
-#include "tests/support/qt/StatementFiles.h"
 #include "tests/support/qt/GuiTest.h"
+#include "tests/support/qt/StatementFiles.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,6 +1,5 @@
 #include "qt/winapi/WindowProps.h"
 
-
 #include <QWidget>
 
 #include <gtest/gtest.h>
