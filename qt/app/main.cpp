@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Marrowick"));
     QApplication::setApplicationVersion(QString::fromUtf8(cmdline::Version()));
     QGuiApplication::setDesktopFileName(QStringLiteral(MARROWICK_DESKTOP_ID));
-    QApplication::setWindowIcon(resources::ProgramIcon());
+    QApplication::setWindowIcon(resources::programIcon());
     platform::InstallJapaneseQtTranslations(application);
     platform::UseWindowLook();
 

@@ -18,33 +18,33 @@ DetailListWindow::DetailListWindow(DetailWindow window, const forms::Form& form)
     : QWidget(nullptr, Qt::Window)
     , window_(window)
     , iconKey_(platform::ToQString(form.iconKey))
-    , ilsIcon_(new platform::ImageList(QSize(16, 16), this))
-    , listView_(new platform::ListView(this))
+    , ilsIcon(new platform::ImageList(QSize(16, 16), this))
+    , ListView(new platform::ListView(this))
 {
     setObjectName(platform::ToQString(form.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(platform::ToQString(form.caption));
     setFont(platform::WindowFont());
     // The two detail windows share their icon; the list shows its small picture.
-    setWindowIcon(resources::DetailIcon());
+    setWindowIcon(resources::detailIcon());
 
-    ilsIcon_->setObjectName(QStringLiteral("ilsIcon"));
-    ilsIcon_->Add(iconKey_, QPixmap(QString::fromLatin1(resources::kDetailIcon16)));
+    ilsIcon->setObjectName(QStringLiteral("ilsIcon"));
+    ilsIcon->Add(iconKey_, QPixmap(QString::fromLatin1(resources::kDetailIcon16)));
 
-    listView_->setObjectName(QStringLiteral("ListView"));
-    listView_->SetSmallIcons(ilsIcon_);
+    ListView->setObjectName(QStringLiteral("ListView"));
+    ListView->SetSmallIcons(ilsIcon);
     for (const forms::Column& column : form.columns)
-        listView_->AddColumn(platform::ToQString(column.header), platform::ToPixels(column.width),
+        ListView->AddColumn(platform::ToQString(column.header), platform::ToPixels(column.width),
             platform::ToQtAlignment(column.alignment));
-    connect(listView_, &platform::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
+    connect(ListView, &platform::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
 
     resize(platform::ToPixels(form.clientWidth), platform::ToPixels(form.clientHeight));
-    listView_->setGeometry(rect());
+    ListView->setGeometry(rect());
 }
 
 void DetailListWindow::resizeEvent(QResizeEvent* event)
 {
-    listView_->setGeometry(0, 0, event->size().width(), event->size().height());
+    ListView->setGeometry(0, 0, event->size().width(), event->size().height());
     QWidget::resizeEvent(event);
 }
 
@@ -52,15 +52,15 @@ void DetailListWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted())
-        emit Closed();
+        emit closed();
 }
 
 void DetailListWindow::ListViewColumnClick(int column)
 {
     ApplyColumnClick(sortState_, column);
     const SortKind kind = ColumnSortKind(window_, column);
-    SortListView(listView_, sortState_.SortKey, static_cast<int>(kind), sortState_.SortOrder);
-    listView_->viewport()->update();
+    SortListView(ListView, sortState_.SortKey, static_cast<int>(kind), sortState_.SortOrder);
+    ListView->viewport()->update();
 }
 
 } // namespace details

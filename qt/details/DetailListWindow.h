@@ -24,8 +24,8 @@ class DetailListWindow : public QWidget {
     Q_OBJECT
 
 public:
-    platform::ListView* listView() const { return listView_; }
-    platform::ImageList* imageList() const { return ilsIcon_; }
+    platform::ListView* listView() const { return ListView; }
+    platform::ImageList* imageList() const { return ilsIcon; }
     const SortState& sortState() const { return sortState_; }
 
     /// Rebuilds the list from the window's table, in table order.
@@ -33,7 +33,7 @@ public:
 
 signals:
     /// The window has closed; it is deleted soon after.
-    void Closed();
+    void closed();
 
 protected:
     /// form gives the window's name, caption, size, columns and icon key.
@@ -49,8 +49,8 @@ private:
 
     DetailWindow window_;
     QString iconKey_;
-    platform::ImageList* ilsIcon_;
-    platform::ListView* listView_;
+    platform::ImageList* ilsIcon;
+    platform::ListView* ListView;
     SortState sortState_;
 };
 

@@ -12,7 +12,7 @@ template <typename Window> void Show(QPointer<Window>& open, const statement::St
         open = new Window(statement);
         // A closed window stays until Qt deletes it; from its closing on, the
         // next opening makes a new one.
-        QObject::connect(open, &DetailListWindow::Closed, context, [&open] { open = nullptr; });
+        QObject::connect(open, &DetailListWindow::closed, context, [&open] { open = nullptr; });
     }
     if (open->isMinimized())
         open->setWindowState(open->windowState() & ~Qt::WindowMinimized);

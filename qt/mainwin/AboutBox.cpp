@@ -53,7 +53,7 @@ AboutBox::AboutBox(QWidget* owner)
     QPalette blue = lblURL->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblURL->setPalette(blue);
-    lblURL->setCursor(resources::PointingHandCursor());
+    lblURL->setCursor(resources::pointingHandCursor());
     lblURL->adjustSize();
     connect(lblURL, &LinkLabel::clicked, this, &AboutBox::openWebAddress);
 }

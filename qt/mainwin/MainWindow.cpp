@@ -57,7 +57,7 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
 {
     setObjectName(platform::ToQString(forms::frmMain.name));
     setWindowTitle(platform::ToQString(forms::frmMain.caption));
-    setWindowIcon(resources::ProgramIcon());
+    setWindowIcon(resources::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(platform::WindowFont());

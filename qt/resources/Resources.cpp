@@ -15,17 +15,17 @@ QIcon IconOf(const char* small, const char* large)
 
 } // namespace
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     return IconOf(kProgramIcon16, kProgramIcon32);
 }
 
-QIcon DetailIcon()
+QIcon detailIcon()
 {
     return IconOf(kDetailIcon16, kDetailIcon32);
 }
 
-QCursor PointingHandCursor()
+QCursor pointingHandCursor()
 {
     return QCursor(QPixmap(QString::fromLatin1(kPointingHand)), 12, 1);
 }

@@ -13,12 +13,12 @@ inline constexpr const char* kDetailIcon32 = ":/icons/detail-32.xpm";
 inline constexpr const char* kPointingHand = ":/cursors/pointing-hand.xpm";
 
 /// The main window's icon, in 16 x 16 and 32 x 32.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 /// The detail windows' icon, in 16 x 16 and 32 x 32.
-QIcon DetailIcon();
+QIcon detailIcon();
 
 /// The pointer over a link: a hand pointing at (12, 1).
-QCursor PointingHandCursor();
+QCursor pointingHandCursor();
 
 } // namespace resources

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-QString CellText::toQString() const
+QString CellText::ToQString() const
 {
     if (!ascii_.empty())
         return QString::fromLatin1(ascii_.data(), static_cast<qsizetype>(ascii_.size()));

@@ -25,7 +25,7 @@ public:
     }
 
     bool empty() const { return ascii_.empty() && wide_.empty(); }
-    QString toQString() const;
+    QString ToQString() const;
     /// Writes as much of the text as fits in limit bytes, in code page 932,
     /// without cutting a double-byte character; gives the bytes written.
     std::size_t EncodeInto(char* out, std::size_t limit) const;

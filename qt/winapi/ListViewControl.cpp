@@ -74,17 +74,17 @@ void ListView::SetSubItemText(int row, int subItem, std::u16string_view text)
 
 int ListView::ItemCount() const
 {
-    return model_->RowCount();
+    return model_->ItemCount();
 }
 
 QString ListView::ItemText(int row, int subItem) const
 {
-    return model_->Text(row, subItem).toQString();
+    return model_->Text(row, subItem).ToQString();
 }
 
 LPARAM ListView::ItemData(int row) const
 {
-    return row >= 0 && row < model_->RowCount() ? model_->ItemData(row) : 0;
+    return row >= 0 && row < model_->ItemCount() ? model_->ItemData(row) : 0;
 }
 
 QString ListView::SelectedRowsText() const
@@ -152,8 +152,9 @@ LRESULT ListView::GetItemText(WPARAM row, LVITEM* item) const
     if (!item || !item->pszText || item->cchTextMax <= 0)
         return 0;
     const auto index = static_cast<LPARAM>(row);
-    const CellText text
-        = index < 0 || index >= model_->RowCount() ? CellText() : model_->Text(static_cast<int>(index), item->iSubItem);
+    const CellText text = index < 0 || index >= model_->ItemCount()
+        ? CellText()
+        : model_->Text(static_cast<int>(index), item->iSubItem);
     // Only what fits is encoded: a sort asks for 31 bytes of a cell at most.
     const std::size_t length = text.EncodeInto(item->pszText, static_cast<std::size_t>(item->cchTextMax) - 1);
     item->pszText[length] = '\0';

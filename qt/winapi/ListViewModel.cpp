@@ -28,8 +28,8 @@ QString ListViewModel::ColumnHeader(int column) const
 void ListViewModel::SetSmallIcons(ImageList* icons)
 {
     smallIcons_ = icons;
-    if (RowCount() > 0)
-        emit dataChanged(index(0, 0), index(RowCount() - 1, 0), {Qt::DecorationRole});
+    if (ItemCount() > 0)
+        emit dataChanged(index(0, 0), index(ItemCount() - 1, 0), {Qt::DecorationRole});
 }
 
 void ListViewModel::BeginUpdate()
@@ -73,7 +73,7 @@ void ListViewModel::SetItemCount(int rows)
 
 int ListViewModel::AddItem(std::u16string_view text, const QString& smallIcon)
 {
-    const int row = RowCount();
+    const int row = ItemCount();
     if (!updating_)
         beginInsertRows({}, row, row);
     const auto slot = static_cast<std::uint32_t>(nextItemData_++ - firstItemData_);
@@ -162,7 +162,7 @@ bool ListViewModel::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
 
 int ListViewModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : RowCount();
+    return parent.isValid() ? 0 : ItemCount();
 }
 
 int ListViewModel::columnCount(const QModelIndex& parent) const
@@ -176,7 +176,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return Text(index.row(), index.column()).toQString();
+        return Text(index.row(), index.column()).ToQString();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columns_[static_cast<std::size_t>(index.column())].alignment | Qt::AlignVCenter);
     case Qt::DecorationRole: {

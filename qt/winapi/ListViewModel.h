@@ -39,7 +39,7 @@ public:
     /// Sets cell subItem (1 for the second column) of a row.
     void SetSubItemText(int row, int subItem, std::u16string_view text);
 
-    int RowCount() const { return static_cast<int>(rowSlots_.size()); }
+    int ItemCount() const { return static_cast<int>(rowSlots_.size()); }
     LPARAM ItemData(int row) const { return firstItemData_ + static_cast<LPARAM>(SlotOf(row)); }
     /// A cell's text, empty for a cell that was never set.
     CellText Text(int row, int subItem) const;
@@ -65,7 +65,7 @@ private:
     // column and by slot, so that sorting moves only the row-to-slot table.
     using Cell = CellTexts::Ref;
 
-    bool IsRow(int row) const { return row >= 0 && row < RowCount(); }
+    bool IsRow(int row) const { return row >= 0 && row < ItemCount(); }
     std::size_t SlotOf(int row) const { return rowSlots_[static_cast<std::size_t>(row)]; }
     void SetCell(std::size_t slot, int subItem, std::u16string_view text);
 

@@ -49,15 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
 TEST(ResourcesTest, TheDetailIconIsNotTheProgramIcon)
 {
     for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
-        EXPECT_NE(resources::ProgramIcon().pixmap(size).toImage(), resources::DetailIcon().pixmap(size).toImage());
-        EXPECT_EQ(resources::ProgramIcon().pixmap(size).size(), size);
-        EXPECT_EQ(resources::DetailIcon().pixmap(size).size(), size);
+        EXPECT_NE(resources::programIcon().pixmap(size).toImage(), resources::detailIcon().pixmap(size).toImage());
+        EXPECT_EQ(resources::programIcon().pixmap(size).size(), size);
+        EXPECT_EQ(resources::detailIcon().pixmap(size).size(), size);
     }
 }
 
 TEST(ResourcesTest, ThePointerPointsWithItsFingertip)
 {
-    const QCursor cursor = resources::PointingHandCursor();
+    const QCursor cursor = resources::pointingHandCursor();
     EXPECT_EQ(cursor.hotSpot(), QPoint(12, 1));
     const QImage image = cursor.pixmap().toImage();
     // The hot spot is on the hand's outline, with nothing above it.
