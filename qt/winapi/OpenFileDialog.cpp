@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 namespace platform {
 namespace {
@@ -18,6 +21,24 @@ QString QtPattern(const QString& pattern)
 {
     return pattern.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : pattern.trimmed();
 }
+
+// The dialog's file list shows each file's time in the program's locale, as
+// the system's dialog does; Qt's own list would use the machine's.
+class LocalTimesModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kTimeColumn = 3; // after the name, the size and the type
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kTimeColumn) {
+            const QDateTime changed = files->lastModified(mapToSource(index));
+            return changed.isValid() ? QLocale().toString(changed, QLocale::ShortFormat) : QString();
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -53,6 +74,7 @@ bool GetOpenFileNameA(OpenFileName& ofn)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The files as names in columns, as the system's dialog first shows them.
     dialog.setViewMode(QFileDialog::List);
+    dialog.setProxyModel(new LocalTimesModel(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode((ofn.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList nameFilters = NameFiltersFromFilter(ofn.filter);

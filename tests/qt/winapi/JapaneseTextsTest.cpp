@@ -5,14 +5,18 @@
 #include "tests/support/qt/GuiTest.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -94,10 +98,62 @@ TEST(JapaneseQtTexts, TheOpenDialogAndItsMessageSpeakJapaneseWithPlainButtons)
     EXPECT_EQ(messageButtons, std::vector<SeenButton>{{"OK"}});
 }
 
-TEST(JapaneseQtTexts, TheOpenDialogsFileListNamesAFoldersType)
+// The row the dialog's detail list shows for name, once the file list has
+// read the folder, or an empty list.
+QStringList ShownRow(QFileDialog* dialog, const QString& name)
+{
+    const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return {};
+    QStringList cells;
+    const bool read = QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel* model = list->model();
+            const QModelIndex folder = list->rootIndex();
+            for (int row = 0; row < model->rowCount(folder); ++row) {
+                if (model->index(row, 0, folder).data().toString() != name)
+                    continue;
+                cells.clear();
+                for (int column = 0; column < model->columnCount(folder); ++column)
+                    cells << model->index(row, column, folder).data().toString();
+                return !cells.last().isEmpty();
+            }
+            return false;
+        },
+        5000);
+    return read ? cells : QStringList();
+}
+
+TEST(JapaneseQtTexts, TheOpenDialogsFileListGivesTypesAndTimesInJapanese)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(QFileIconProvider().type(QFileInfo(dir.path())), QStringLiteral("フォルダ"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("2003")));
+    {
+        QFile file(dir.filePath(QStringLiteral("2003-04.csv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2003, 4, 1), QTime(9, 5)), QFileDevice::FileModificationTime));
+    }
+    QWidget owner;
+    QStringList folder, file;
+    guitest::WhenModalShown([&](QWidget* window) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(window)) {
+            dialog->setDirectory(dir.path());
+            folder = ShownRow(dialog, QStringLiteral("2003"));
+            file = ShownRow(dialog, QStringLiteral("2003-04.csv"));
+        }
+        if (window)
+            window->close();
+    });
+    platform::OpenFileName ofn;
+    ofn.owner = &owner;
+    ofn.flags = platform::OFN_FILEMUSTEXIST;
+    EXPECT_FALSE(platform::GetOpenFileNameA(ofn));
+
+    // Name, size, type, time changed.
+    ASSERT_EQ(folder.size(), 4) << folder.join(u'|').toStdString();
+    EXPECT_EQ(folder[2], QStringLiteral("フォルダ"));
+    ASSERT_EQ(file.size(), 4) << file.join(u'|').toStdString();
+    EXPECT_EQ(file[3], QStringLiteral("2003/04/01 9:05"));
 }
 
 TEST(JapaneseQtTexts, AMessageBoxHasAPlainOkButton)
