@@ -98,6 +98,14 @@ std::optional<double> ToDouble(std::u16string_view text)
     return number->negative ? -value : value;
 }
 
+// The value of two digits at text[at], or -1.
+int TwoDigits(std::u16string_view text, std::size_t at)
+{
+    const unsigned tens = text[at] - u'0';
+    const unsigned ones = text[at + 1] - u'0';
+    return tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : -1;
+}
+
 } // namespace
 
 std::u16string TrimSpaces(std::u16string_view text)
@@ -164,6 +172,42 @@ std::optional<DateTime> ParseDateTime(std::u16string_view text)
     if (!civil)
         return std::nullopt;
     return DateTime::FromCivil(civil->year, civil->month, civil->day, civil->hour, civil->minute, civil->second);
+}
+
+std::optional<DateTime> ParseJoinedDateTime(std::u16string_view date, std::u16string_view time)
+{
+    // Statement files write the start of a call as "2003/04/01" and "09:05:03":
+    // those two are read here directly, in the same way as the general rule
+    // reads them joined.
+    if (date.size() == 10 && date[4] == u'/' && date[7] == u'/' && time.size() == 8 && time[2] == u':'
+        && time[5] == u':') {
+        const int century = TwoDigits(date, 0);
+        const int year = TwoDigits(date, 2);
+        const int month = TwoDigits(date, 5);
+        const int day = TwoDigits(date, 8);
+        const int hour = TwoDigits(time, 0);
+        const int minute = TwoDigits(time, 3);
+        const int second = TwoDigits(time, 6);
+        if (century >= 0 && year >= 0 && month >= 0 && day >= 0 && hour >= 0 && minute >= 0 && second >= 0) {
+            if (!platform::locale_ja::IsValidDate(century * 100 + year, month, day) || hour > 23 || minute > 59
+                || second > 59)
+                return std::nullopt;
+            return DateTime::FromCivil(century * 100 + year, month, day, hour, minute, second);
+        }
+    }
+    // Any other form is joined, on the stack when it is short.
+    constexpr std::size_t kShort = 64;
+    if (date.size() + 1 + time.size() <= kShort) {
+        char16_t joined[kShort];
+        char16_t* end = std::copy(date.begin(), date.end(), joined);
+        *end++ = u' ';
+        end = std::copy(time.begin(), time.end(), end);
+        return ParseDateTime(std::u16string_view(joined, static_cast<std::size_t>(end - joined)));
+    }
+    std::u16string joined;
+    joined.reserve(date.size() + 1 + time.size());
+    joined.append(date).append(1, u' ').append(time);
+    return ParseDateTime(joined);
 }
 
 std::optional<std::int16_t> ParseCharge(std::u16string_view text)

@@ -33,6 +33,9 @@ std::u16string FormatShortDate(DateTime value);
 
 std::optional<DateTime> ParseDateTime(std::u16string_view text);
 
+/// The same as ParseDateTime(date + u" " + time), without joining the texts.
+std::optional<DateTime> ParseJoinedDateTime(std::u16string_view date, std::u16string_view time);
+
 /// A number text rounded to the nearest integer, exact halves to even; fails
 /// outside -32768..32767.
 std::optional<std::int16_t> ParseCharge(std::u16string_view text);
