@@ -61,13 +61,13 @@ void BM_SynchroFloor(benchmark::State& state)
         cells.clear();
         cells.reserve(static_cast<std::size_t>(table.Count()) * 7);
         for (const statement::TelDetail& call : table) {
-            cells.push_back(call.TelNum);
+            cells.emplace_back(call.TelNum);
             cells.push_back(statement::FormatDateTime(call.StartTime));
-            cells.push_back(call.DestTelNum);
-            cells.push_back(call.DestArea);
-            cells.push_back(call.Duration);
+            cells.emplace_back(call.DestTelNum);
+            cells.emplace_back(call.DestArea);
+            cells.emplace_back(call.Duration);
             cells.push_back(statement::FormatGrouped(call.Charge));
-            cells.push_back(call.CallKind);
+            cells.emplace_back(call.CallKind);
         }
         benchmark::DoNotOptimize(cells.data());
     }

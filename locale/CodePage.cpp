@@ -96,6 +96,17 @@ std::u16string Decode(std::string_view bytes)
     return text;
 }
 
+std::size_t DecodeInto(std::string_view bytes, char16_t* out)
+{
+    std::size_t units = 0;
+    while (!bytes.empty()) {
+        const auto [unit, length] = DecodeOne(bytes);
+        out[units++] = unit;
+        bytes.remove_prefix(length);
+    }
+    return units;
+}
+
 namespace {
 
 // The code of one UTF-16 unit: one or two bytes, '?' for a unit without one.
@@ -204,36 +215,59 @@ bool IsValid(std::string_view bytes)
     return true;
 }
 
-std::u16string Decode(std::string_view bytes)
+namespace {
+
+// Gives each UTF-16 unit of bytes to put, in order.
+template <typename Put> void DecodeUnits(std::string_view bytes, Put put)
 {
-    std::u16string text;
-    text.reserve(bytes.size());
     char32_t codePoint;
     while (!bytes.empty()) {
         const std::size_t length = SequenceLength(bytes, codePoint);
         if (length == 0) {
-            text.push_back(u'\uFFFD');
+            put(u'\uFFFD');
             bytes.remove_prefix(1);
             continue;
         }
         if (codePoint >= 0x10000) {
             codePoint -= 0x10000;
-            text.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-            text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+            put(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+            put(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
         } else {
-            text.push_back(static_cast<char16_t>(codePoint));
+            put(static_cast<char16_t>(codePoint));
         }
         bytes.remove_prefix(length);
     }
+}
+
+} // namespace
+
+std::u16string Decode(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    DecodeUnits(bytes, [&text](char16_t unit) { text.push_back(unit); });
     return text;
+}
+
+std::size_t DecodeInto(std::string_view bytes, char16_t* out)
+{
+    char16_t* to = out;
+    DecodeUnits(bytes, [&to](char16_t unit) { *to++ = unit; });
+    return static_cast<std::size_t>(to - out);
 }
 
 std::string Encode(std::u16string_view text)
 {
-    // No unit takes more than three bytes (a surrogate pair takes four for
-    // two), so the text is sized once and cut to length at the end.
+    // The text is sized once for the most it can take and cut to length.
     std::string bytes(text.size() * 3, '\0');
-    char* out = bytes.data();
+    bytes.resize(EncodeInto(text, bytes.data()));
+    bytes.shrink_to_fit();
+    return bytes;
+}
+
+std::size_t EncodeInto(std::u16string_view text, char* const start)
+{
+    char* out = start;
     const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t codePoint = text[i];
@@ -262,9 +296,7 @@ std::string Encode(std::u16string_view text)
             put(0x80 | (codePoint & 0x3F));
         }
     }
-    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    bytes.shrink_to_fit();
-    return bytes;
+    return static_cast<std::size_t>(out - start);
 }
 
 } // namespace utf8

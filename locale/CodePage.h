@@ -27,6 +27,10 @@ Decoded DecodeOne(std::string_view bytes);
 /// Decodes a whole text to UTF-16.
 std::u16string Decode(std::string_view bytes);
 
+/// Decodes bytes into out, which has room for bytes.size() units (no byte
+/// gives more than one); gives the number of units written.
+std::size_t DecodeInto(std::string_view bytes, char16_t* out);
+
 /// Encodes UTF-16 to code page 932; a character it has no code for becomes '?'.
 std::string Encode(std::u16string_view text);
 
@@ -46,8 +50,17 @@ bool IsValid(std::string_view bytes);
 /// Decodes UTF-8; an invalid sequence decodes to U+FFFD.
 std::u16string Decode(std::string_view bytes);
 
+/// The same into out, which has room for bytes.size() units (no byte gives
+/// more than one); gives the number of units written.
+std::size_t DecodeInto(std::string_view bytes, char16_t* out);
+
 /// Encodes UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
 std::string Encode(std::u16string_view text);
+
+/// The same written at out, which has room for 3 * text.size() bytes (no unit
+/// takes more than three, a surrogate pair four for two); gives the number
+/// of bytes written.
+std::size_t EncodeInto(std::u16string_view text, char* out);
 
 /// Encodes the start of text into out: as many whole characters as fit in
 /// limit bytes (a double-byte character that does not fit is left out).

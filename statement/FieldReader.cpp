@@ -1,69 +1,37 @@
 #include "statement/FieldReader.h"
 
+#include <functional>
+
 namespace statement {
-namespace {
 
-bool IsSeparator(char16_t c)
-{
-    return c == u',' || c == u'\r' || c == u'\n';
-}
-
-} // namespace
-
-FieldReader::FieldReader(std::u16string_view text)
+template <typename Unit>
+BasicFieldReader<Unit>::BasicFieldReader(View text)
     : text_(text)
 {
 }
 
-void FieldReader::ConsumeLineEnd()
+template <typename Unit> bool BasicFieldReader<Unit>::IsInText(View field) const
 {
-    if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n')
-        ++pos_;
-    ++pos_;
-    ++line_;
+    const std::less_equal<const Unit*> notAfter;
+    return notAfter(text_.data(), field.data()) && notAfter(field.data() + field.size(), text_.data() + text_.size());
 }
 
-std::u16string_view FieldReader::Read()
-{
-    while (pos_ < text_.size() && text_[pos_] == u' ')
-        ++pos_;
-    fieldLine_ = line_;
-
-    std::u16string_view field;
-    if (pos_ < text_.size() && text_[pos_] == u'"') {
-        field = ReadQuoted();
-    } else {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && !IsSeparator(text_[pos_]))
-            ++pos_;
-        field = text_.substr(start, pos_ - start);
-    }
-
-    if (pos_ < text_.size()) {
-        if (text_[pos_] == u',')
-            ++pos_;
-        else
-            ConsumeLineEnd();
-    }
-    return field;
-}
-
-std::u16string_view FieldReader::ReadQuoted()
+template <typename Unit> auto BasicFieldReader<Unit>::ReadQuoted() -> View
 {
     ++pos_; // opening quote
     const std::size_t start = pos_;
     // Most quoted fields hold no quote of their own: hand out a view of the text.
-    while (pos_ < text_.size() && text_[pos_] != u'"') {
-        if (text_[pos_] == u'\r' || text_[pos_] == u'\n')
+    while (pos_ < text_.size() && text_[pos_] != Unit('"')) {
+        if (text_[pos_] == Unit('\r') || text_[pos_] == Unit('\n'))
             ConsumeLineEnd();
         else
             ++pos_;
     }
     if (pos_ >= text_.size())
         return text_.substr(start);
-    const bool simple = pos_ + 1 >= text_.size() || IsSeparator(text_[pos_ + 1]);
+    const bool simple = pos_ + 1 >= text_.size() || field_scan::IsSeparator(text_[pos_ + 1]);
     if (simple) {
-        const std::u16string_view field = text_.substr(start, pos_ - start);
+        const View field = text_.substr(start, pos_ - start);
         ++pos_; // closing quote
         return field;
     }
@@ -71,11 +39,11 @@ std::u16string_view FieldReader::ReadQuoted()
     scratch_.assign(text_.substr(start, pos_ - start));
     bool quoted = true;
     while (pos_ < text_.size()) {
-        const char16_t c = text_[pos_];
+        const Unit c = text_[pos_];
         if (quoted) {
-            if (c == u'"') {
-                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'"') {
-                    scratch_.push_back(u'"');
+            if (c == Unit('"')) {
+                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == Unit('"')) {
+                    scratch_.push_back(Unit('"'));
                     pos_ += 2;
                 } else {
                     quoted = false;
@@ -83,13 +51,13 @@ std::u16string_view FieldReader::ReadQuoted()
                 }
                 continue;
             }
-            if (c == u'\r' || c == u'\n') {
+            if (c == Unit('\r') || c == Unit('\n')) {
                 const std::size_t from = pos_;
                 ConsumeLineEnd();
                 scratch_.append(text_.substr(from, pos_ - from));
                 continue;
             }
-        } else if (IsSeparator(c)) {
+        } else if (field_scan::IsSeparator(c)) {
             break;
         }
         scratch_.push_back(c);
@@ -97,5 +65,8 @@ std::u16string_view FieldReader::ReadQuoted()
     }
     return scratch_;
 }
+
+template class BasicFieldReader<char16_t>;
+template class BasicFieldReader<char>;
 
 } // namespace statement

@@ -1,49 +1,96 @@
 #pragma once
 
 #include "statement/DateTime.h"
+#include "statement/TextArena.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace statement {
 
+// The texts of a row are views of the texts its table keeps: they stay valid
+// until the table is emptied.
+
 /// One telephone call.
 struct TelDetail {
-    std::u16string TelNum;
+    std::u16string_view TelNum;
     DateTime StartTime;
-    std::u16string DestTelNum;
-    std::u16string DestArea;
-    std::u16string Duration; // as written in the file
+    std::u16string_view DestTelNum;
+    std::u16string_view DestArea;
+    std::u16string_view Duration; // as written in the file
     std::int16_t Charge = 0;
-    std::u16string CallKind;
+    std::u16string_view CallKind;
+
+    template <typename Visit> void ForEachText(Visit visit)
+    {
+        visit(TelNum);
+        visit(DestTelNum);
+        visit(DestArea);
+        visit(Duration);
+        visit(CallKind);
+    }
 };
 
 /// One dial-up connection.
 struct DupDetail {
-    std::u16string DupId;
+    std::u16string_view DupId;
     DateTime StartTime;
-    std::u16string Duration; // as written in the file
+    std::u16string_view Duration; // as written in the file
     std::int16_t Charge = 0;
+
+    template <typename Visit> void ForEachText(Visit visit)
+    {
+        visit(DupId);
+        visit(Duration);
+    }
 };
 
 /// An ordered table of detail rows, numbered from 1 in file order. A row
 /// position is a 16-bit signed number, so a table holds at most 32767 rows.
+/// The table keeps its rows' texts; it moves but does not copy.
 template <typename Row> class DetailTable {
 public:
     static constexpr int kMaxRows = 32767;
 
-    void Clear() { rows_.clear(); }
-    void Reserve(int rows) { rows_.reserve(static_cast<std::size_t>(std::min(rows, kMaxRows))); }
+    DetailTable() = default;
+    DetailTable(DetailTable&&) noexcept = default;
+    DetailTable& operator=(DetailTable&&) noexcept = default;
+    DetailTable(const DetailTable&) = delete;
+    DetailTable& operator=(const DetailTable&) = delete;
 
-    /// Appends a row as row Count() + 1; false, and nothing appended, when the
+    /// Empties the table and frees its texts.
+    void Clear()
+    {
+        rows_.clear();
+        texts_.Clear();
+    }
+
+    /// Room for rows rows, and for texts adding up to textUnits units.
+    void Reserve(int rows, std::size_t textUnits = 0)
+    {
+        rows_.reserve(static_cast<std::size_t>(std::clamp(rows, 0, kMaxRows)));
+        texts_.Reserve(textUnits);
+    }
+
+    /// Where a writer keeps a row's texts before it appends the row.
+    TextArena& Texts() { return texts_; }
+
+    /// Appends a row as row Count() + 1, keeping a copy of each of its texts
+    /// that the table does not hold yet; false, and nothing appended, when the
     /// table is full.
     bool Append(Row row)
     {
         if (IsFull())
             return false;
-        rows_.push_back(std::move(row));
+        row.ForEachText([this](std::u16string_view& text) {
+            if (!texts_.Holds(text))
+                text = texts_.Add(text);
+        });
+        rows_.push_back(row);
         return true;
     }
 
@@ -59,6 +106,7 @@ public:
 
 private:
     std::vector<Row> rows_;
+    TextArena texts_;
 };
 
 using TelDetails = DetailTable<TelDetail>;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <type_traits>
 
 namespace statement {
 namespace {
@@ -17,40 +18,114 @@ namespace {
 // and the target system's text comparison also matches the half-width tilde.
 constexpr std::u16string_view kPeriodSeparators = u"\uFF5E\u301C~";
 
-class RecordLoop {
+// How the record loop reads the fields of a text in one encoding: the unit
+// its field reader splits, and the decoding of a field into UTF-16, which
+// writes no more units than the field has.
+struct Utf16Fields {
+    using Unit = char16_t;
+    static std::size_t Decode(std::u16string_view field, char16_t* out)
+    {
+        std::copy(field.begin(), field.end(), out);
+        return field.size();
+    }
+};
+
+// Most fields are a few ASCII bytes, each its own unit in both encodings
+// read as bytes: those are copied here, and the rest of a field from its
+// first other byte on is decoded.
+template <std::size_t (*DecodeRest)(std::string_view, char16_t*)>
+std::size_t DecodeBytes(std::string_view field, char16_t* out)
+{
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        if (byte >= 0x80)
+            return i + DecodeRest(field.substr(i), out + i);
+        out[i] = byte;
+    }
+    return field.size();
+}
+
+struct Cp932Fields {
+    using Unit = char;
+    static std::size_t Decode(std::string_view field, char16_t* out)
+    {
+        return DecodeBytes<platform::cp932::DecodeInto>(field, out);
+    }
+};
+
+struct Utf8Fields {
+    using Unit = char;
+    static std::size_t Decode(std::string_view field, char16_t* out)
+    {
+        return DecodeBytes<platform::utf8::DecodeInto>(field, out);
+    }
+};
+
+// The field without leading and trailing spaces. A space byte is a space in
+// every encoding read here, so bytes trim as their text does.
+template <typename Unit> std::basic_string_view<Unit> TrimmedField(std::basic_string_view<Unit> field)
+{
+    const std::size_t first = field.find_first_not_of(Unit(' '));
+    if (first == std::basic_string_view<Unit>::npos)
+        return {};
+    return field.substr(first, field.find_last_not_of(Unit(' ')) - first + 1);
+}
+
+// A UTF-16 copy of a field's text in a buffer that only ever grows, so that
+// the rows of a file need no allocation each.
+class DecodeBuffer {
 public:
-    RecordLoop(std::u16string_view text, std::u16string_view fileName, Statement& statement)
+    template <typename Fields> std::u16string_view Decode(std::basic_string_view<typename Fields::Unit> field)
+    {
+        if (units_.size() < field.size())
+            units_.resize(field.size());
+        return {units_.data(), Fields::Decode(field, units_.data())};
+    }
+
+private:
+    std::u16string units_;
+};
+
+template <typename Fields> class RecordLoop {
+public:
+    using Unit = typename Fields::Unit;
+    using View = std::basic_string_view<Unit>;
+
+    RecordLoop(View text, std::u16string_view fileName, Statement& statement)
         : fields_(text)
         , messages_(fileName)
         , statement_(statement)
     {
         // Room for as many rows as a text of this size can plausibly hold, so
-        // the tables do not move their rows as they grow.
+        // the tables do not move their rows as they grow. The rows' texts come
+        // from pieces of the text, so they fit in as many units as it has.
         constexpr std::size_t kShortestLikelyRecord = 64;
         const int rows
             = static_cast<int>(std::min<std::size_t>(TelDetails::kMaxRows, text.size() / kShortestLikelyRecord));
-        statement_.telDetails.Reserve(rows);
-        statement_.dupDetails.Reserve(rows);
+        statement_.telDetails.Reserve(rows, text.size());
+        statement_.dupDetails.Reserve(rows, text.size());
     }
 
     LoadResult Run()
     {
         while (!fields_.AtEnd() && !failure_) {
-            const std::u16string_view code = TrimSpacesView(fields_.Read());
+            const View code = TrimmedField(fields_.Read());
             recordLine_ = fields_.FieldLine();
-            if (code == u"01")
+            if (code.size() != 2)
+                continue;
+            if (IsCode(code, "01"))
                 ReadHeader();
-            else if (code == u"02")
+            else if (IsCode(code, "02"))
                 ReadTotal();
-            else if (code == u"10")
+            else if (IsCode(code, "10"))
                 ReadSubtotal(u"10", statement_.summary.txtCountTel, statement_.summary.txtTimeTel,
                     statement_.summary.txtSubtotalTel);
-            else if (code == u"20")
+            else if (IsCode(code, "20"))
                 ReadSubtotal(u"20", statement_.summary.txtCountDup, statement_.summary.txtTimeDup,
                     statement_.summary.txtSubtotalDup);
-            else if (code == u"12")
+            else if (IsCode(code, "12"))
                 ReadCall();
-            else if (code == u"22")
+            else if (IsCode(code, "22"))
                 ReadConnection();
             // "03", "11", "21" and every other field are passed over on their own.
         }
@@ -58,6 +133,12 @@ public:
     }
 
 private:
+    // A code is two ASCII characters, and only the same two units decode to them.
+    static bool IsCode(View field, const char (&code)[3])
+    {
+        return field[0] == Unit(code[0]) && field[1] == Unit(code[1]);
+    }
+
     void StartRecord(std::u16string_view code, int fieldCount)
     {
         code_ = code;
@@ -67,7 +148,7 @@ private:
 
     // The next field of the current record; false (and the load fails) when the
     // file ends first.
-    bool Next(std::u16string_view& field)
+    bool Next(View& field)
     {
         if (failure_)
             return false;
@@ -82,41 +163,74 @@ private:
 
     bool Skip()
     {
-        std::u16string_view ignored;
+        View ignored;
         return Next(ignored);
     }
 
-    // The view is valid until the next field is read.
+    // The next field as text, valid until the next field is read.
+    bool NextText(std::u16string_view& value, DecodeBuffer& buffer)
+    {
+        View field;
+        if (!Next(field))
+            return false;
+        value = Decoded(field, buffer);
+        return true;
+    }
+
+    std::u16string_view Decoded(View field, DecodeBuffer& buffer)
+    {
+        if constexpr (std::is_same_v<Unit, char16_t>)
+            return field;
+        else
+            return buffer.Decode<Fields>(field);
+    }
+
     bool NextTrimmedView(std::u16string_view& value)
     {
-        if (!Next(value))
+        View field;
+        if (!Next(field))
             return false;
-        value = TrimSpacesView(value);
+        value = Decoded(TrimmedField(field), value_);
         return true;
     }
 
     bool NextTrimmed(std::u16string& value)
     {
-        std::u16string_view field;
+        std::u16string_view text;
+        if (!NextTrimmedView(text))
+            return false;
+        value.assign(text);
+        return true;
+    }
+
+    // A row's text, decoded straight into the texts its table keeps.
+    bool NextTrimmed(std::u16string_view& value, TextArena& texts)
+    {
+        View field;
         if (!Next(field))
             return false;
-        value.assign(TrimSpacesView(field));
+        field = TrimmedField(field);
+        value = texts.Keep(Fields::Decode(field, texts.Room(field.size())));
         return true;
     }
 
     bool NextStartTime(DateTime& value, std::u16string_view what)
     {
-        std::u16string_view field;
-        if (!Next(field))
+        View dateField;
+        if (!Next(dateField))
             return false;
-        std::u16string& joined = joinedDateTime_;
-        joined.assign(field);
-        if (!Next(field))
+        std::u16string_view date = Decoded(dateField, date_);
+        // A field read out of a quote with a doubled quote in it lives only
+        // until the next field is read.
+        if (std::is_same_v<Unit, char16_t> && !fields_.IsInText(dateField))
+            date = date_.Decode<Utf16Fields>(date);
+        std::u16string_view time;
+        if (!NextText(time, value_))
             return false;
-        joined += u' ';
-        joined += field;
-        const auto parsed = ParseDateTime(joined);
+        const auto parsed = ParseJoinedDateTime(date, time);
         if (!parsed) {
+            std::u16string joined(date);
+            joined.append(1, u' ').append(time);
             failure_ = messages_.NotADateTime(fields_.FieldLine(), what, joined);
             return false;
         }
@@ -127,7 +241,7 @@ private:
     bool NextCharge(std::int16_t& value, std::u16string_view what)
     {
         std::u16string_view field;
-        if (!Next(field))
+        if (!NextText(field, value_))
             return false;
         const auto parsed = ParseCharge(field);
         if (!parsed) {
@@ -143,7 +257,7 @@ private:
         StartRecord(u"01", 4);
         StatementSummary& summary = statement_.summary;
         std::u16string_view period;
-        if (!Skip() || !NextTrimmed(summary.txtTelNum) || !Skip() || !Next(period))
+        if (!Skip() || !NextTrimmed(summary.txtTelNum) || !Skip() || !NextText(period, value_))
             return;
         const std::size_t split = period.find_first_of(kPeriodSeparators);
         const std::u16string_view start = period.substr(0, split);
@@ -196,11 +310,13 @@ private:
         }
         // The row joins the table only once all its fields have been read, so a
         // record cut short never shows as a row the file did not hold.
+        TextArena& texts = statement_.telDetails.Texts();
         TelDetail row;
-        if (NextTrimmed(row.TelNum) && NextStartTime(row.StartTime, u"通話開始日時") && NextTrimmed(row.DestTelNum)
-            && NextTrimmed(row.DestArea) && NextTrimmed(row.Duration) && NextCharge(row.Charge, u"通話料金")
-            && NextTrimmed(row.CallKind))
-            statement_.telDetails.Append(std::move(row));
+        if (NextTrimmed(row.TelNum, texts) && NextStartTime(row.StartTime, u"通話開始日時")
+            && NextTrimmed(row.DestTelNum, texts) && NextTrimmed(row.DestArea, texts)
+            && NextTrimmed(row.Duration, texts) && NextCharge(row.Charge, u"通話料金")
+            && NextTrimmed(row.CallKind, texts))
+            statement_.telDetails.Append(row);
     }
 
     void ReadConnection()
@@ -210,13 +326,14 @@ private:
             failure_ = messages_.TableFull(recordLine_, u"ダイヤルアップ接続サービス");
             return;
         }
+        TextArena& texts = statement_.dupDetails.Texts();
         DupDetail row;
-        if (NextTrimmed(row.DupId) && NextStartTime(row.StartTime, u"接続開始日時") && Skip() && Skip()
-            && NextTrimmed(row.Duration) && NextCharge(row.Charge, u"接続料金"))
-            statement_.dupDetails.Append(std::move(row));
+        if (NextTrimmed(row.DupId, texts) && NextStartTime(row.StartTime, u"接続開始日時") && Skip() && Skip()
+            && NextTrimmed(row.Duration, texts) && NextCharge(row.Charge, u"接続料金"))
+            statement_.dupDetails.Append(row);
     }
 
-    FieldReader fields_;
+    BasicFieldReader<Unit> fields_;
     RecordMessages messages_;
     Statement& statement_;
     LoadResult failure_;
@@ -224,8 +341,10 @@ private:
     std::u16string_view code_;
     int fieldCount_ = 0;
     int fieldsRead_ = 0;
-    // The date and time fields joined, reused from row to row.
-    std::u16string joinedDateTime_;
+    // The text of a date field, kept while its time field is read, and of any
+    // other field that is converted rather than kept.
+    DecodeBuffer date_;
+    DecodeBuffer value_;
 };
 
 std::u16string PathText(const std::filesystem::path& path)
@@ -281,6 +400,28 @@ bool HasMultiByteUtf8(std::string_view bytes)
         && platform::utf8::IsValid(bytes);
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Where the UTF-8 text of statement bytes starts, or nothing for code page 932.
+std::optional<std::size_t> Utf8TextStart(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf8Bom))
+        return kUtf8Bom.size();
+    if (HasMultiByteUtf8(bytes))
+        return 0;
+    return std::nullopt;
+}
+
+// The records of statement bytes, read field by field in their encoding
+// without decoding the text as a whole: only the fields that become values
+// are decoded.
+LoadResult ReadRecords(std::string_view bytes, std::u16string_view fileName, Statement& statement)
+{
+    if (const auto start = Utf8TextStart(bytes))
+        return RecordLoop<Utf8Fields>(bytes.substr(*start), fileName, statement).Run();
+    return RecordLoop<Cp932Fields>(bytes, fileName, statement).Run();
+}
+
 // Steps shared by both ways in: empty the tables, let the windows close, read,
 // and always let the windows follow the tables afterwards.
 template <typename ReadText> LoadResult Load(Statement& statement, const LoadCallbacks& callbacks, ReadText readText)
@@ -299,11 +440,8 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
 
 std::u16string DecodeStatementText(std::string_view bytes)
 {
-    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
-        return platform::utf8::Decode(bytes.substr(kUtf8Bom.size()));
-    if (HasMultiByteUtf8(bytes))
-        return platform::utf8::Decode(bytes);
+    if (const auto start = Utf8TextStart(bytes))
+        return platform::utf8::Decode(bytes.substr(*start));
     return platform::cp932::Decode(bytes);
 }
 
@@ -313,8 +451,7 @@ LoadResult LoadStatementFromBytes(
     return Load(statement, callbacks, [&]() -> LoadResult {
         if (bytes.size() > kMaxStatementBytes)
             return RecordMessages(fileName).TooLarge(kMaxStatementBytes);
-        const std::u16string text = DecodeStatementText(bytes);
-        return RecordLoop(text, fileName, statement).Run();
+        return ReadRecords(bytes, fileName, statement);
     });
 }
 
@@ -324,12 +461,11 @@ LoadResult LoadStatement(const std::filesystem::path& path, Statement& statement
     return Load(statement, callbacks, [&]() -> LoadResult {
         const RecordMessages messages(fileName);
         LoadResult failure;
-        std::optional<std::string> bytes = ReadFileBytes(path, messages, failure);
+        const std::optional<std::string> bytes = ReadFileBytes(path, messages, failure);
         if (!bytes)
             return failure;
-        std::u16string text = DecodeStatementText(*bytes);
-        bytes.reset(); // the file is closed and its bytes no longer needed
-        return RecordLoop(text, fileName, statement).Run();
+        // The file is closed; its bytes go when the rows have their texts.
+        return ReadRecords(*bytes, fileName, statement);
     });
 }
 

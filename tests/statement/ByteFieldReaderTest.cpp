@@ -1,0 +1,46 @@
+#include "statement/FieldReader.h"
+#include "statement/StatementReader.h"
+#include "tests/support/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using statement::ByteFieldReader;
+
+namespace {
+
+// Statement bytes are split before they are decoded; a field's bytes then
+// decode to the text the field has in the decoded file.
+std::vector<std::u16string> ReadAll(const std::string& bytes)
+{
+    ByteFieldReader reader(bytes);
+    std::vector<std::u16string> fields;
+    while (!reader.AtEnd())
+        fields.push_back(platform::cp932::Decode(reader.Read()));
+    return fields;
+}
+
+TEST(ByteFieldReader, SplitsCodePage932TextAsItsCharacters)
+{
+    // "ソ" and "表" end in the byte of a backslash, "ー" in that of "["; no
+    // double-byte character holds a separator, a quote or a space.
+    EXPECT_EQ(ReadAll(Cp932("ソ,表\r\nー,\"ソ,表\"\n 能 ,")),
+        (std::vector<std::u16string>{u"ソ", u"表", u"ー", u"ソ,表", u"能 "}));
+    // A lead byte without its trail byte stands alone before a separator.
+    EXPECT_EQ(ReadAll("\x81,a\x82\r\nb"), (std::vector<std::u16string>{u"\uFFFD", u"a\uFFFD", u"b"}));
+}
+
+TEST(ByteFieldReader, FindsSeparatorsAtEveryPlaceInALongField)
+{
+    for (std::size_t length = 0; length < 40; ++length) {
+        const std::string field(length, 'a');
+        for (const char* separator : {",", "\r", "\n", "\r\n"}) {
+            const std::vector<std::u16string> expected{std::u16string(length, u'a'), u"b"};
+            EXPECT_EQ(ReadAll(field + separator + "b"), expected) << length << " " << separator;
+        }
+    }
+}
+
+} // namespace
