@@ -1,11 +1,13 @@
 #include "dump/StatementJson.h"
 
 #include "locale/CodePage.h"
-#include "statement/Conversions.h"
+#include "locale/Locale.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <charconv>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,6 +18,127 @@ namespace {
 // The text is built in memory and handed to the stream whenever this much has
 // gathered, so a statement at the tables' limit is never held whole.
 constexpr std::size_t kFlushBytes = 64 * 1024;
+
+// "yyyy/mm/dd h:nn:ss" of a value, written at out; gives the end.
+char* WriteDateTime(char* out, statement::DateTime value)
+{
+    const statement::DateTime::Civil date = value.Date();
+    out = platform::locale_ja::WriteShortDate(out, date.year, date.month, date.day);
+    *out++ = ' ';
+    return platform::locale_ja::WriteLongTime(out, value.Hour(), value.Minute(), value.Second());
+}
+
+constexpr std::size_t kMaxDateTimeText = platform::locale_ja::kMaxDateText + 1 + platform::locale_ja::kMaxTimeText;
+constexpr std::size_t kMaxIntText = 11; // "-2147483648"
+
+// True when JSON writes text as it is, between quotes: no quote, backslash or
+// control character that the writer would escape.
+bool NeedsNoEscape(std::u16string_view text)
+{
+    return std::none_of(text.begin(), text.end(), [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
+}
+
+// A row is written in one piece, straight into the output, when JSON takes
+// all its texts as they are; the bytes are those the writer would give it:
+// keys and values between quotes, numbers in decimal, no spaces. A first pass
+// over the row tells whether it can be, and how many bytes it takes at most.
+class PlainMeasure {
+public:
+    bool Text(std::string_view name, std::u16string_view text)
+    {
+        bytes_ += KeyBytes(name) + 2 + 3 * text.size();
+        return NeedsNoEscape(text);
+    }
+    bool Integer(std::string_view name, int)
+    {
+        bytes_ += KeyBytes(name) + kMaxIntText;
+        return true;
+    }
+    bool DateTime(std::string_view name, statement::DateTime)
+    {
+        bytes_ += KeyBytes(name) + 2 + kMaxDateTimeText;
+        return true;
+    }
+    std::size_t MaxBytes() const { return bytes_; }
+
+private:
+    // ,"name":
+    static std::size_t KeyBytes(std::string_view name) { return name.size() + 4; }
+
+    std::size_t bytes_ = 2; // the braces
+};
+
+class PlainObject {
+public:
+    explicit PlainObject(char* out)
+        : start_(out)
+        , out_(out)
+    {
+        *out_++ = '{';
+    }
+
+    bool Text(std::string_view name, std::u16string_view text)
+    {
+        Key(name);
+        *out_++ = '"';
+        out_ += platform::utf8::EncodeInto(text, out_);
+        *out_++ = '"';
+        return true;
+    }
+
+    bool Integer(std::string_view name, int value)
+    {
+        Key(name);
+        out_ = std::to_chars(out_, out_ + kMaxIntText, value).ptr;
+        return true;
+    }
+
+    bool DateTime(std::string_view name, statement::DateTime value)
+    {
+        Key(name);
+        *out_++ = '"';
+        out_ = WriteDateTime(out_, value);
+        *out_++ = '"';
+        return true;
+    }
+
+    /// The number of bytes written.
+    std::size_t Finish()
+    {
+        *out_++ = '}';
+        return static_cast<std::size_t>(out_ - start_);
+    }
+
+private:
+    void Key(std::string_view name)
+    {
+        if (out_ - start_ > 1)
+            *out_++ = ',';
+        *out_++ = '"';
+        out_ = std::copy(name.begin(), name.end(), out_);
+        *out_++ = '"';
+        *out_++ = ':';
+    }
+
+    char* start_;
+    char* out_;
+};
+
+// The fields of each row in the order the viewer shows them, for every way of
+// writing them.
+template <typename Out> bool WriteFields(Out& out, const statement::TelDetail& detail)
+{
+    return out.Text("TelNum", detail.TelNum) && out.DateTime("StartTime", detail.StartTime)
+        && out.Text("DestTelNum", detail.DestTelNum) && out.Text("DestArea", detail.DestArea)
+        && out.Text("Duration", detail.Duration) && out.Integer("Charge", detail.Charge)
+        && out.Text("CallKind", detail.CallKind);
+}
+
+template <typename Out> bool WriteFields(Out& out, const statement::DupDetail& detail)
+{
+    return out.Text("DupId", detail.DupId) && out.DateTime("StartTime", detail.StartTime)
+        && out.Text("Duration", detail.Duration) && out.Integer("Charge", detail.Charge);
+}
 
 // Writes JSON through RapidJSON's streaming writer, which does all the
 // escaping; values are given here as the statement holds them (UTF-16).
@@ -31,30 +154,48 @@ public:
 
     void Text(std::u16string_view text)
     {
-        // Most values (numbers, times, IDs) are ASCII, which UTF-8 writes
-        // unchanged into the reused buffer; any other goes the general way.
-        utf8_.resize(text.size());
-        char* out = utf8_.data();
-        for (const char16_t unit : text) {
-            if (unit >= 0x80) {
-                utf8_ = platform::utf8::Encode(text);
-                break;
-            }
-            *out++ = static_cast<char>(unit);
-        }
-        writer_.String(utf8_.data(), static_cast<rapidjson::SizeType>(utf8_.size()));
+        utf8_.resize(3 * text.size());
+        const std::size_t length = platform::utf8::EncodeInto(text, utf8_.data());
+        writer_.String(utf8_.data(), static_cast<rapidjson::SizeType>(length));
     }
 
-    void Text(std::string_view name, std::u16string_view text)
+    bool Text(std::string_view name, std::u16string_view text)
     {
         Key(name);
         Text(text);
+        return true;
     }
 
-    void Integer(std::string_view name, int value)
+    bool Integer(std::string_view name, int value)
     {
         Key(name);
         writer_.Int(value);
+        return true;
+    }
+
+    bool DateTime(std::string_view name, statement::DateTime value)
+    {
+        Key(name);
+        char text[kMaxDateTimeText];
+        writer_.String(text, static_cast<rapidjson::SizeType>(WriteDateTime(text, value) - text));
+        return true;
+    }
+
+    /// Writes a row as an object, in one piece when it can be (PlainObject).
+    template <typename Row> void Object(const Row& row)
+    {
+        PlainMeasure measure;
+        if (!WriteFields(measure, row)) {
+            StartObject();
+            WriteFields(*this, row);
+            EndObject();
+            return;
+        }
+        writer_.RawValue("", 0, rapidjson::kObjectType); // only the separator before it
+        const std::size_t room = measure.MaxBytes();
+        PlainObject plain(buffer_.Push(room));
+        WriteFields(plain, row);
+        buffer_.Pop(room - plain.Finish());
     }
 
     void Null() { writer_.Null(); }
@@ -101,34 +242,11 @@ void WriteSummary(JsonOut& json, const statement::StatementSummary& summary)
     json.EndObject();
 }
 
-void WriteTelDetails(JsonOut& json, const statement::TelDetails& table)
+template <typename Table> void WriteRows(JsonOut& json, std::string_view name, const Table& table)
 {
-    json.StartArray("TelDetails");
-    for (const statement::TelDetail& detail : table) {
-        json.StartObject();
-        json.Text("TelNum", detail.TelNum);
-        json.Text("StartTime", statement::FormatDateTime(detail.StartTime));
-        json.Text("DestTelNum", detail.DestTelNum);
-        json.Text("DestArea", detail.DestArea);
-        json.Text("Duration", detail.Duration);
-        json.Integer("Charge", detail.Charge);
-        json.Text("CallKind", detail.CallKind);
-        json.EndObject();
-        json.Flush();
-    }
-    json.EndArray();
-}
-
-void WriteDupDetails(JsonOut& json, const statement::DupDetails& table)
-{
-    json.StartArray("DupDetails");
-    for (const statement::DupDetail& detail : table) {
-        json.StartObject();
-        json.Text("DupId", detail.DupId);
-        json.Text("StartTime", statement::FormatDateTime(detail.StartTime));
-        json.Text("Duration", detail.Duration);
-        json.Integer("Charge", detail.Charge);
-        json.EndObject();
+    json.StartArray(name);
+    for (const auto& detail : table) {
+        json.Object(detail);
         json.Flush();
     }
     json.EndArray();
@@ -153,8 +271,8 @@ void WriteStatementJson(std::ostream& out, const statement::Statement& statement
     JsonOut json(out);
     json.StartObject();
     WriteSummary(json, statement.summary);
-    WriteTelDetails(json, statement.telDetails);
-    WriteDupDetails(json, statement.dupDetails);
+    WriteRows(json, "TelDetails", statement.telDetails);
+    WriteRows(json, "DupDetails", statement.dupDetails);
     WriteError(json, failure);
     json.EndObject();
     json.Flush(true);

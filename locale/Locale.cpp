@@ -49,16 +49,17 @@ bool Consume(std::u16string_view& text, char16_t c)
     return true;
 }
 
-void AppendDigits(std::u16string& text, int value, int minDigits)
+template <typename Char> Char* WriteDigits(Char* out, int value, int minDigits)
 {
-    char16_t digits[10];
+    Char digits[10];
     int count = 0;
     do {
-        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+        digits[count++] = static_cast<Char>('0' + value % 10);
         value /= 10;
     } while (value > 0 || count < minDigits);
     while (count > 0)
-        text.push_back(digits[--count]);
+        *out++ = digits[--count];
+    return out;
 }
 
 bool ReadTime(std::u16string_view& text, CivilDateTime& result)
@@ -156,22 +157,39 @@ std::optional<CivilDateTime> ReadDateTime(std::u16string_view text)
     return result;
 }
 
+template <typename Char> Char* WriteShortDate(Char* out, int year, int month, int day)
+{
+    out = WriteDigits(out, year, 4);
+    *out++ = static_cast<Char>(kDateSeparator);
+    out = WriteDigits(out, month, 2);
+    *out++ = static_cast<Char>(kDateSeparator);
+    return WriteDigits(out, day, 2);
+}
+
+template <typename Char> Char* WriteLongTime(Char* out, int hour, int minute, int second)
+{
+    out = WriteDigits(out, hour, 1);
+    *out++ = static_cast<Char>(kTimeSeparator);
+    out = WriteDigits(out, minute, 2);
+    *out++ = static_cast<Char>(kTimeSeparator);
+    return WriteDigits(out, second, 2);
+}
+
+template char* WriteShortDate(char*, int, int, int);
+template char16_t* WriteShortDate(char16_t*, int, int, int);
+template char* WriteLongTime(char*, int, int, int);
+template char16_t* WriteLongTime(char16_t*, int, int, int);
+
 void AppendShortDate(std::u16string& text, int year, int month, int day)
 {
-    AppendDigits(text, year, 4);
-    text.push_back(kDateSeparator);
-    AppendDigits(text, month, 2);
-    text.push_back(kDateSeparator);
-    AppendDigits(text, day, 2);
+    char16_t written[kMaxDateText];
+    text.append(written, WriteShortDate(written, year, month, day));
 }
 
 void AppendLongTime(std::u16string& text, int hour, int minute, int second)
 {
-    AppendDigits(text, hour, 1);
-    text.push_back(kTimeSeparator);
-    AppendDigits(text, minute, 2);
-    text.push_back(kTimeSeparator);
-    AppendDigits(text, second, 2);
+    char16_t written[kMaxTimeText];
+    text.append(written, WriteLongTime(written, hour, minute, second));
 }
 
 bool IsValidDate(int year, int month, int day)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,15 @@ void AppendShortDate(std::u16string& text, int year, int month, int day);
 
 /// Appends the system long time: "H:mm:ss".
 void AppendLongTime(std::u16string& text, int hour, int minute, int second);
+
+/// The most units a short date or a long time of any numbers takes.
+constexpr std::size_t kMaxDateText = 3 * 10 + 2;
+constexpr std::size_t kMaxTimeText = 3 * 10 + 2;
+
+/// The same written at out (char or char16_t, with room for the most units
+/// above); gives the end of what was written.
+template <typename Char> Char* WriteShortDate(Char* out, int year, int month, int day);
+template <typename Char> Char* WriteLongTime(Char* out, int hour, int minute, int second);
 
 /// True for a year, month and day that exist in the proleptic Gregorian calendar
 /// within the platform's date range (years 100 to 9999).
