@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <streambuf>
 #include <vector>
@@ -56,6 +57,40 @@ void BM_DecodeCp932(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_DecodeCp932)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+// The figure to keep: a load of the statement against the bare decoding of
+// its bytes, measured in turns within one run so that other load on the
+// machine falls on both alike; the fastest of each is compared.
+void BM_LoadOverDecode(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::string& bytes = StatementAtLimit();
+    statement::Statement loaded;
+    Clock::duration fastestLoad = Clock::duration::max();
+    Clock::duration fastestDecode = Clock::duration::max();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::u16string text = platform::cp932::Decode(bytes);
+        benchmark::DoNotOptimize(text);
+        const auto decoded = Clock::now();
+        text = std::u16string(); // as the decode benchmark frees its text
+        const auto loadStart = Clock::now();
+        const statement::LoadResult failure = statement::LoadStatementFromBytes(bytes, u"bench.csv", loaded);
+        benchmark::DoNotOptimize(loaded);
+        const auto end = Clock::now();
+        if (failure) {
+            state.SkipWithError("the generated statement did not load");
+            break;
+        }
+        fastestDecode = std::min(fastestDecode, decoded - start);
+        fastestLoad = std::min(fastestLoad, end - loadStart);
+    }
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    state.counters["load_ms"] = ms(fastestLoad);
+    state.counters["decode_ms"] = ms(fastestDecode);
+    state.counters["load_per_decode"] = ms(fastestLoad) / ms(fastestDecode);
+}
+BENCHMARK(BM_LoadOverDecode)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // A stream that only counts what is written to it, as standard output to a
 // pipe or file costs the writer little more than that; a string stream would

@@ -1,6 +1,7 @@
 #include "statement/Conversions.h"
 
 #include "locale/Locale.h"
+#include "statement/FixedForms.h"
 
 #include <algorithm>
 #include <charconv>
@@ -98,14 +99,6 @@ std::optional<double> ToDouble(std::u16string_view text)
     return number->negative ? -value : value;
 }
 
-// The value of two digits at text[at], or -1.
-int TwoDigits(std::u16string_view text, std::size_t at)
-{
-    const unsigned tens = text[at] - u'0';
-    const unsigned ones = text[at + 1] - u'0';
-    return tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : -1;
-}
-
 } // namespace
 
 std::u16string TrimSpaces(std::u16string_view text)
@@ -176,25 +169,8 @@ std::optional<DateTime> ParseDateTime(std::u16string_view text)
 
 std::optional<DateTime> ParseJoinedDateTime(std::u16string_view date, std::u16string_view time)
 {
-    // Statement files write the start of a call as "2003/04/01" and "09:05:03":
-    // those two are read here directly, in the same way as the general rule
-    // reads them joined.
-    if (date.size() == 10 && date[4] == u'/' && date[7] == u'/' && time.size() == 8 && time[2] == u':'
-        && time[5] == u':') {
-        const int century = TwoDigits(date, 0);
-        const int year = TwoDigits(date, 2);
-        const int month = TwoDigits(date, 5);
-        const int day = TwoDigits(date, 8);
-        const int hour = TwoDigits(time, 0);
-        const int minute = TwoDigits(time, 3);
-        const int second = TwoDigits(time, 6);
-        if (century >= 0 && year >= 0 && month >= 0 && day >= 0 && hour >= 0 && minute >= 0 && second >= 0) {
-            if (!platform::locale_ja::IsValidDate(century * 100 + year, month, day) || hour > 23 || minute > 59
-                || second > 59)
-                return std::nullopt;
-            return DateTime::FromCivil(century * 100 + year, month, day, hour, minute, second);
-        }
-    }
+    if (const auto value = fixed_forms::ReadStartTime(date, time))
+        return value;
     // Any other form is joined, on the stack when it is short.
     constexpr std::size_t kShort = 64;
     if (date.size() + 1 + time.size() <= kShort) {
@@ -212,17 +188,9 @@ std::optional<DateTime> ParseJoinedDateTime(std::u16string_view date, std::u16st
 
 std::optional<std::int16_t> ParseCharge(std::u16string_view text)
 {
-    // Nearly every charge in a statement is a few bare digits: read those
-    // directly. Every other text goes the general way.
-    if (!text.empty() && text.size() <= 5
-        && std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
-        int value = 0;
-        for (const char16_t digit : text)
-            value = value * 10 + (digit - u'0');
-        if (value > std::numeric_limits<std::int16_t>::max())
-            return std::nullopt;
-        return static_cast<std::int16_t>(value);
-    }
+    // Nearly every charge in a statement is a few bare digits.
+    if (const auto value = fixed_forms::ReadCharge(text))
+        return value;
     const auto number = platform::locale_ja::ReadNumber(text);
     if (!number)
         return std::nullopt;

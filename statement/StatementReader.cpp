@@ -3,6 +3,7 @@
 #include "locale/CodePage.h"
 #include "statement/Conversions.h"
 #include "statement/FieldReader.h"
+#include "statement/FixedForms.h"
 #include "statement/RecordMessages.h"
 
 #include <algorithm>
@@ -219,14 +220,22 @@ private:
         View dateField;
         if (!Next(dateField))
             return false;
-        std::u16string_view date = Decoded(dateField, date_);
         // A field read out of a quote with a doubled quote in it lives only
         // until the next field is read.
-        if (std::is_same_v<Unit, char16_t> && !fields_.IsInText(dateField))
-            date = date_.Decode<Utf16Fields>(date);
-        std::u16string_view time;
-        if (!NextText(time, value_))
+        std::optional<std::u16string_view> heldDate;
+        if (!fields_.IsInText(dateField))
+            heldDate = date_.Decode<Fields>(dateField);
+        View timeField;
+        if (!Next(timeField))
             return false;
+        if (!heldDate) {
+            if (const auto fixed = fixed_forms::ReadStartTime(dateField, timeField)) {
+                value = *fixed;
+                return true;
+            }
+        }
+        const std::u16string_view date = heldDate ? *heldDate : Decoded(dateField, date_);
+        const std::u16string_view time = Decoded(timeField, value_);
         const auto parsed = ParseJoinedDateTime(date, time);
         if (!parsed) {
             std::u16string joined(date);
@@ -240,12 +249,17 @@ private:
 
     bool NextCharge(std::int16_t& value, std::u16string_view what)
     {
-        std::u16string_view field;
-        if (!NextText(field, value_))
+        View field;
+        if (!Next(field))
             return false;
-        const auto parsed = ParseCharge(field);
+        if (const auto fixed = fixed_forms::ReadCharge(field)) {
+            value = *fixed;
+            return true;
+        }
+        const std::u16string_view text = Decoded(field, value_);
+        const auto parsed = ParseCharge(text);
         if (!parsed) {
-            failure_ = messages_.NotACharge(fields_.FieldLine(), what, field);
+            failure_ = messages_.NotACharge(fields_.FieldLine(), what, text);
             return false;
         }
         value = *parsed;

@@ -1,7 +1,6 @@
 #include "statement/TextArena.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace statement {
 namespace {
@@ -24,28 +23,14 @@ void TextArena::Reserve(std::size_t units)
     nextCapacity_ = std::max(nextCapacity_, units);
 }
 
-char16_t* TextArena::Room(std::size_t units)
+void TextArena::AddBlock(std::size_t units)
 {
-    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < units) {
-        Block block;
-        block.capacity = std::max({units, kBlockUnits, nextCapacity_});
-        // Left uninitialised: only the units written are ever touched.
-        block.units.reset(new char16_t[block.capacity]);
-        blocks_.push_back(std::move(block));
-        nextCapacity_ = 0;
-    }
-    Block& last = blocks_.back();
-    return last.units.get() + last.used;
-}
-
-std::u16string_view TextArena::Keep(std::size_t units)
-{
-    if (units == 0)
-        return {};
-    Block& last = blocks_.back();
-    const std::u16string_view kept(last.units.get() + last.used, units);
-    last.used += units;
-    return kept;
+    Block block;
+    block.capacity = std::max({units, kBlockUnits, nextCapacity_});
+    // Left uninitialised: only the units written are ever touched.
+    block.units.reset(new char16_t[block.capacity]);
+    blocks_.push_back(std::move(block));
+    nextCapacity_ = 0;
 }
 
 std::u16string_view TextArena::Add(std::u16string_view text)
@@ -56,13 +41,9 @@ std::u16string_view TextArena::Add(std::u16string_view text)
     return Keep(text.size());
 }
 
-bool TextArena::Holds(std::u16string_view text) const
+bool TextArena::HoldsInEarlierBlock(std::u16string_view text) const
 {
-    const std::less_equal<const char16_t*> notAfter;
-    return std::any_of(blocks_.rbegin(), blocks_.rend(), [&](const Block& block) {
-        const char16_t* begin = block.units.get();
-        return notAfter(begin, text.data()) && notAfter(text.data() + text.size(), begin + block.used);
-    });
+    return std::any_of(blocks_.begin(), blocks_.end() - 1, [&](const Block& block) { return block.Holds(text); });
 }
 
 } // namespace statement
