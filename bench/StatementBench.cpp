@@ -1,5 +1,7 @@
 // Reading the largest statement the viewer holds, next to the bare decoding of
-// its bytes that any reading has to do.
+// its bytes that any reading has to do, and writing it out as marrowick-dump
+// does. Each runs on statements of 1000, 4000, 16000 and 32767 calls and as
+// many connections, so that the time per row shows whether it stays linear.
 
 #include "bench/StatementGenerator.h"
 #include "dump/StatementJson.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <ostream>
 #include <streambuf>
 #include <vector>
@@ -29,9 +32,27 @@ const std::string& StatementAtLimit()
     return bytes;
 }
 
+// The statement with rows calls and rows connections.
+const std::string& StatementOf(std::int64_t rows)
+{
+    if (rows == statement::TelDetails::kMaxRows)
+        return StatementAtLimit();
+    static std::map<std::int64_t, std::string> statements;
+    auto found = statements.find(rows);
+    if (found == statements.end())
+        found
+            = statements.emplace(rows, bench::GenerateStatement(static_cast<int>(rows), static_cast<int>(rows))).first;
+    return found->second;
+}
+
+void RowSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("rows")->Arg(1000)->Arg(4000)->Arg(16000)->Arg(statement::TelDetails::kMaxRows);
+}
+
 void BM_LoadStatement(benchmark::State& state)
 {
-    const std::string& bytes = StatementAtLimit();
+    const std::string& bytes = StatementOf(state.range(0));
     statement::Statement loaded;
     for (auto _ : state) {
         const statement::LoadResult failure = statement::LoadStatementFromBytes(bytes, u"bench.csv", loaded);
@@ -41,22 +62,24 @@ void BM_LoadStatement(benchmark::State& state)
         }
         benchmark::DoNotOptimize(loaded);
     }
-    if (loaded.telDetails.Count() != 32767 || loaded.dupDetails.Count() != 32767)
+    if (loaded.telDetails.Count() != state.range(0) || loaded.dupDetails.Count() != state.range(0))
         state.SkipWithError("the generated statement did not fill both tables");
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
-BENCHMARK(BM_LoadStatement)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_LoadStatement)->Apply(RowSizes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 void BM_DecodeCp932(benchmark::State& state)
 {
-    const std::string& bytes = StatementAtLimit();
+    const std::string& bytes = StatementOf(state.range(0));
     for (auto _ : state) {
         std::u16string text = platform::cp932::Decode(bytes);
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
-BENCHMARK(BM_DecodeCp932)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DecodeCp932)->Apply(RowSizes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 // The figure to keep: a load of the statement against the bare decoding of
 // its bytes, measured in turns within one run so that other load on the
@@ -121,7 +144,7 @@ private:
 void BM_WriteStatementJson(benchmark::State& state)
 {
     statement::Statement loaded;
-    if (statement::LoadStatementFromBytes(StatementAtLimit(), u"bench.csv", loaded)) {
+    if (statement::LoadStatementFromBytes(StatementOf(state.range(0)), u"bench.csv", loaded)) {
         state.SkipWithError("the generated statement did not load");
         return;
     }
@@ -130,7 +153,8 @@ void BM_WriteStatementJson(benchmark::State& state)
     for (auto _ : state)
         dump::WriteStatementJson(out, loaded, std::nullopt);
     state.SetBytesProcessed(counter.Count());
+    state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
-BENCHMARK(BM_WriteStatementJson)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteStatementJson)->Apply(RowSizes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 } // namespace

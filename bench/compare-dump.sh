@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Times the whole marrowick-dump process against the plain Python reference
-# (python_dump.py) on the statement at the tables' limit, and measures the
-# peak memory of each with /usr/bin/time -v.
+# Times the whole marrowick-dump process on the statement at the tables' limit
+# against two others reading the same file: the plain Python reference
+# (python_dump.py), and iconv converting it from CP932 to UTF-8, about the
+# least any program that reads the file as text does. Measures the peak memory
+# of each with /usr/bin/time -v.
 #
 # Usage: bench/compare-dump.sh [BUILD_DIR [RUNS]]   (defaults: build, 20)
-# Both programs run RUNS times, taking turns, after one warm-up run each; the
+# The programs run RUNS times, taking turns, after one warm-up run each; the
 # best and the median wall time are reported, since other load on the machine
 # only ever adds time.
 set -euo pipefail
@@ -22,6 +24,10 @@ if [ ! -x /usr/bin/time ]; then
     echo "/usr/bin/time is missing: install the Debian package time." >&2
     exit 1
 fi
+if ! command -v iconv >/dev/null; then
+    echo "iconv is missing: install the Debian package libc-bin." >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,6 +36,7 @@ statement="$work/statement.csv"
 
 dump=("$build/dump/marrowick-dump" "$statement")
 python=(python3 "$root/bench/python_dump.py" "$statement")
+iconv=(iconv -f CP932 -t UTF-8 "$statement")
 
 # Wall time of one run, in microseconds. The shell's own clock is read, as
 # starting date(1) around each run would add its own start-up to the time.
@@ -53,25 +60,33 @@ peak_memory() {
 
 echo "Statement: $(stat -c %s "$statement") bytes, 32767 calls and 32767 connections"
 echo "Machine: $(nproc) cores; $runs runs each"
-# The two programs take turns, so that other load on the machine falls on
-# both alike.
+# The programs take turns, so that other load on the machine falls on all
+# alike.
 "${dump[@]}" >/dev/null
 "${python[@]}" >/dev/null
+"${iconv[@]}" >/dev/null
 for ((i = 0; i < runs; i++)); do
     wall_time "${dump[@]}" >>"$work/dump.times"
     wall_time "${python[@]}" >>"$work/python.times"
+    wall_time "${iconv[@]}" >>"$work/iconv.times"
 done
 read -r dump_best dump_median < <(best_median "$work/dump.times")
 read -r python_best python_median < <(best_median "$work/python.times")
+read -r iconv_best iconv_median < <(best_median "$work/iconv.times")
 dump_peak=$(peak_memory "${dump[@]}")
 python_peak=$(peak_memory "${python[@]}")
+iconv_peak=$(peak_memory "${iconv[@]}")
 
 printf '%-16s %10s %10s %12s\n' "" "best ms" "median ms" "peak memory"
 printf '%-16s %10s %10s %9s KB\n' "marrowick-dump" "$dump_best" "$dump_median" "$dump_peak"
 printf '%-16s %10s %10s %9s KB\n' "python_dump.py" "$python_best" "$python_median" "$python_peak"
-awk -v d="$dump_best" -v p="$python_best" -v dm="$dump_median" -v pm="$python_median" -v peak="$dump_peak" 'BEGIN {
-    printf "Python / marrowick-dump: %.1fx by best time, %.1fx by median (goal: at least 7x): %s\n",
-        p / d, pm / dm, (p / d >= 7 ? "met" : "missed")
-    printf "Peak memory of marrowick-dump: %.1f MB (goal: under 64 MB): %s\n",
-        peak / 1024, (peak < 64 * 1024 ? "met" : "missed")
+printf '%-16s %10s %10s %9s KB\n' "iconv" "$iconv_best" "$iconv_median" "$iconv_peak"
+awk -v d="$dump_best" -v p="$python_best" -v i="$iconv_best" -v dm="$dump_median" -v pm="$python_median" \
+    -v im="$iconv_median" -v peak="$dump_peak" 'BEGIN {
+    printf "marrowick-dump / Python: %.3fx by best time, %.3fx by median (goal: at most 0.10x): %s\n",
+        d / p, dm / pm, (d / p <= 0.10 ? "met" : "missed")
+    printf "marrowick-dump / iconv: %.2fx by best time, %.2fx by median (goal: at most 2.5x): %s\n",
+        d / i, dm / im, (d / i <= 2.5 ? "met" : "missed")
+    printf "Peak memory of marrowick-dump: %.1f MB (goal: at most 16 MB): %s\n",
+        peak / 1024, (peak <= 16 * 1024 ? "met" : "missed")
 }'
