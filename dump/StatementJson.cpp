@@ -3,11 +3,12 @@
 #include "locale/CodePage.h"
 #include "locale/Locale.h"
 
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -140,6 +141,53 @@ template <typename Out> bool WriteFields(Out& out, const statement::DupDetail& d
         && out.Text("Duration", detail.Duration) && out.Integer("Charge", detail.Charge);
 }
 
+// What the writer writes to: text gathered in memory until the export hands
+// it on. It is sized once for more than it gathers between two hand-overs, and
+// grows only for a row longer than that.
+class OutputBuffer {
+public:
+    using Ch = char;
+
+    OutputBuffer()
+        : capacity_(2 * kFlushBytes)
+        , text_(new char[capacity_])
+    {
+    }
+
+    void Put(char c)
+    {
+        if (size_ == capacity_)
+            Grow(1);
+        text_[size_++] = c;
+    }
+    void Flush() { }
+
+    /// Room for count bytes at the end; Commit(n) keeps the first n of them.
+    char* Room(std::size_t count)
+    {
+        if (capacity_ - size_ < count)
+            Grow(count);
+        return text_.get() + size_;
+    }
+    void Commit(std::size_t count) { size_ += count; }
+
+    std::string_view Text() const { return {text_.get(), size_}; }
+    void Clear() { size_ = 0; }
+
+private:
+    void Grow(std::size_t count)
+    {
+        capacity_ = std::max(2 * capacity_, size_ + count);
+        std::unique_ptr<char[]> grown(new char[capacity_]);
+        std::memcpy(grown.get(), text_.get(), size_);
+        text_ = std::move(grown);
+    }
+
+    std::size_t size_ = 0;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> text_;
+};
+
 // Writes JSON through RapidJSON's streaming writer, which does all the
 // escaping; values are given here as the statement holds them (UTF-16).
 class JsonOut {
@@ -193,9 +241,9 @@ public:
         }
         writer_.RawValue("", 0, rapidjson::kObjectType); // only the separator before it
         const std::size_t room = measure.MaxBytes();
-        PlainObject plain(buffer_.Push(room));
+        PlainObject plain(buffer_.Room(room));
         WriteFields(plain, row);
-        buffer_.Pop(room - plain.Finish());
+        buffer_.Commit(plain.Finish());
     }
 
     void Null() { writer_.Null(); }
@@ -212,16 +260,17 @@ public:
     // the text is complete.
     void Flush(bool always = false)
     {
-        if (buffer_.GetSize() == 0 || (!always && buffer_.GetSize() < kFlushBytes))
+        const std::string_view text = buffer_.Text();
+        if (text.empty() || (!always && text.size() < kFlushBytes))
             return;
-        out_.write(buffer_.GetString(), static_cast<std::streamsize>(buffer_.GetSize()));
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
         buffer_.Clear();
     }
 
 private:
     std::ostream& out_;
-    rapidjson::StringBuffer buffer_;
-    rapidjson::Writer<rapidjson::StringBuffer> writer_;
+    OutputBuffer buffer_;
+    rapidjson::Writer<OutputBuffer> writer_;
     std::string utf8_;
 };
 

@@ -71,6 +71,7 @@ public:
         while (pos_ < text_.size() && text_[pos_] == Unit(' '))
             ++pos_;
         fieldLine_ = line_;
+        fieldStart_ = pos_;
 
         View field;
         if (pos_ < text_.size() && text_[pos_] == Unit('"')) {
@@ -81,6 +82,7 @@ public:
             field = text_.substr(start, pos_ - start);
         }
 
+        fieldEnd_ = pos_;
         if (pos_ < text_.size()) {
             if (text_[pos_] == Unit(','))
                 ++pos_;
@@ -97,6 +99,10 @@ public:
     /// so stays valid after the next call.
     bool IsInText(View field) const;
 
+    /// The last field read as the text writes it, quotes and all, without the
+    /// spaces before it and the separator after it.
+    View WrittenField() const { return text_.substr(fieldStart_, fieldEnd_ - fieldStart_); }
+
 private:
     void ConsumeLineEnd()
     {
@@ -112,6 +118,8 @@ private:
     std::size_t pos_ = 0;
     int line_ = 1;
     int fieldLine_ = 1;
+    std::size_t fieldStart_ = 0;
+    std::size_t fieldEnd_ = 0;
     std::basic_string<Unit> scratch_;
 };
 

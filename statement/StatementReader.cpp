@@ -83,6 +83,8 @@ public:
         return {units_.data(), Fields::Decode(field, units_.data())};
     }
 
+    std::u16string_view Hold(std::u16string_view text) { return Decode<Utf16Fields>(text); }
+
 private:
     std::u16string units_;
 };
@@ -178,8 +180,20 @@ private:
         return true;
     }
 
+    // The text of a field just read, or of a part of it. A field read out of
+    // a quote with a doubled quote in it lives only until the next field is
+    // read, so it is copied. Bytes are decoded as the field is written, quotes
+    // and all, and the field read again from that text: taking a quote out of
+    // the bytes could join the bytes around it into a character the file does
+    // not hold. Its text is then the whole field, still to be trimmed.
     std::u16string_view Decoded(View field, DecodeBuffer& buffer)
     {
+        if (!fields_.IsInText(field)) {
+            if constexpr (std::is_same_v<Unit, char16_t>)
+                return buffer.Hold(field);
+            else
+                return buffer.Hold(FieldReader(written_.Decode<Fields>(fields_.WrittenField())).Read());
+        }
         if constexpr (std::is_same_v<Unit, char16_t>)
             return field;
         else
@@ -191,7 +205,7 @@ private:
         View field;
         if (!Next(field))
             return false;
-        value = Decoded(TrimmedField(field), value_);
+        value = TrimSpacesView(Decoded(field, value_));
         return true;
     }
 
@@ -210,6 +224,10 @@ private:
         View field;
         if (!Next(field))
             return false;
+        if (!fields_.IsInText(field)) {
+            value = texts.Add(TrimSpacesView(Decoded(field, value_)));
+            return true;
+        }
         field = TrimmedField(field);
         value = texts.Keep(Fields::Decode(field, texts.Room(field.size())));
         return true;
@@ -224,7 +242,7 @@ private:
         // until the next field is read.
         std::optional<std::u16string_view> heldDate;
         if (!fields_.IsInText(dateField))
-            heldDate = date_.Decode<Fields>(dateField);
+            heldDate = Decoded(dateField, date_);
         View timeField;
         if (!Next(timeField))
             return false;
@@ -359,6 +377,7 @@ private:
     // other field that is converted rather than kept.
     DecodeBuffer date_;
     DecodeBuffer value_;
+    DecodeBuffer written_;
 };
 
 std::u16string PathText(const std::filesystem::path& path)

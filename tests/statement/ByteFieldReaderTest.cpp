@@ -43,4 +43,17 @@ TEST(ByteFieldReader, FindsSeparatorsAtEveryPlaceInALongField)
     }
 }
 
+// A quote taken out of a field must not join the bytes on either side: a lead
+// byte before it stands alone, as it does in the file's text.
+TEST(ByteFieldReader, AQuoteTakenOutJoinsNoBytesIntoACharacter)
+{
+    const std::string call
+        = "12,03-0142-7788,2003/04/01,09:05:03,06-0318-2290,\"a\"\"b\x97\"\x80,3:07,10,\"\x97\"\x80\r\n";
+    statement::Statement loaded;
+    ASSERT_FALSE(statement::LoadStatementFromBytes(call, u"quotes.csv", loaded));
+    ASSERT_EQ(loaded.telDetails.Count(), 1);
+    EXPECT_EQ(loaded.telDetails.At(1).DestArea, u"a\"b\uFFFD\uFFFD");
+    EXPECT_EQ(loaded.telDetails.At(1).CallKind, u"\uFFFD\uFFFD");
+}
+
 } // namespace
