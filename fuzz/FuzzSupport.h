@@ -1,13 +1,16 @@
 #pragma once
 
-#include "statement/StatementReader.h"
+#include "locale/CodePage.h"
+#include "statement/StatementEncoding.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fuzz {
@@ -17,12 +20,14 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size)
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// Fuzz bytes as text, decoded the way a statement file is: UTF-8 when it reads
-/// as such, otherwise code page 932. Both ways reach every character a cell can
-/// hold, and plain ASCII stays itself, so seeds taken from files work as they are.
+/// Fuzz bytes as text, decoded the way a statement file is (code page 932,
+/// UTF-8 or UTF-16), and as code page 932 where a statement would be refused.
+/// The ways together reach every character a cell can hold, and plain ASCII
+/// stays itself, so seeds taken from files work as they are.
 inline std::u16string Text(std::string_view bytes)
 {
-    return statement::DecodeStatementText(bytes);
+    std::optional<std::u16string> text = statement::DecodeStatementText(bytes);
+    return text ? std::move(*text) : platform::cp932::Decode(bytes);
 }
 
 /// Fuzz bytes as several texts separated by 0x00 bytes; missing texts are empty.

@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "locale/CodePage.h"
+#include "statement/StatementEncoding.h"
 #include "statement/StatementReader.h"
 
 namespace {
@@ -67,10 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(statement.dupDetails.Count() <= DupDetails::kMaxRows);
     if (failure) {
         FUZZ_CHECK(!failure->message.empty());
-        FUZZ_CHECK(failure->line >= 1);
+        // Line 0: refused before a record was read (its size or its encoding).
+        FUZZ_CHECK(failure->line >= 0);
+        FUZZ_CHECK(failure->line > 0 || (!statement.telDetails.HasRows() && !statement.dupDetails.HasRows()));
     }
 
-    const std::string utf8 = "\xEF\xBB\xBF" + platform::utf8::Encode(DecodeStatementText(bytes));
+    const std::optional<std::u16string> text = DecodeStatementText(bytes);
+    if (!text)
+        return 0; // an encoding that is not read
+    const std::string utf8 = "\xEF\xBB\xBF" + platform::utf8::Encode(*text);
     Statement again;
     const LoadResult againFailure = LoadStatementFromBytes(utf8, u"fuzz.csv", again);
     FUZZ_CHECK(SameFailure(failure, againFailure));

@@ -130,6 +130,27 @@ Encoded EncodeOne(char16_t unit)
 
 } // namespace
 
+bool IsValid(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        if (static_cast<unsigned char>(bytes[0]) < 0x80) {
+            bytes.remove_prefix(1);
+            continue;
+        }
+        const auto [unit, length] = DecodeOne(bytes);
+        if (unit == kReplacement)
+            return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
+bool CanEncode(char16_t unit)
+{
+    const Encoded code = EncodeOne(unit);
+    return code.length == 2 || code.bytes[0] != '?' || unit == u'?';
+}
+
 std::string Encode(std::u16string_view text)
 {
     std::string bytes;
@@ -300,4 +321,34 @@ std::size_t EncodeInto(std::u16string_view text, char* const start)
 }
 
 } // namespace utf8
+
+namespace utf16 {
+
+std::u16string Decode(std::string_view bytes, ByteOrder order)
+{
+    const std::size_t units = bytes.size() / 2;
+    std::u16string text;
+    text.reserve(units + bytes.size() % 2);
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return static_cast<char16_t>(order == ByteOrder::LittleEndian ? first | (second << 8) : (first << 8) | second);
+    };
+    const auto isHigh = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t unit = unitAt(i);
+        if (isHigh(unit) && i + 1 < units && isLow(unitAt(i + 1))) {
+            text.push_back(unit);
+            text.push_back(unitAt(++i));
+        } else {
+            text.push_back(isHigh(unit) || isLow(unit) ? u'\uFFFD' : unit);
+        }
+    }
+    if (bytes.size() % 2 != 0)
+        text.push_back(u'\uFFFD');
+    return text;
+}
+
+} // namespace utf16
 } // namespace platform

@@ -31,6 +31,12 @@ std::u16string Decode(std::string_view bytes);
 /// gives more than one); gives the number of units written.
 std::size_t DecodeInto(std::string_view bytes, char16_t* out);
 
+/// True when every byte or byte pair of bytes is a character of the code page.
+bool IsValid(std::string_view bytes);
+
+/// True when the code page has a code for the character.
+bool CanEncode(char16_t unit);
+
 /// Encodes UTF-16 to code page 932; a character it has no code for becomes '?'.
 std::string Encode(std::u16string_view text);
 
@@ -68,5 +74,16 @@ std::size_t EncodeInto(std::u16string_view text, char* out);
 std::size_t EncodeInto(std::u16string_view text, char* out, std::size_t limit);
 
 } // namespace utf8
+
+/// UTF-16 held as bytes, two to a unit.
+namespace utf16 {
+
+enum class ByteOrder { LittleEndian, BigEndian };
+
+/// Decodes UTF-16 bytes; a lone surrogate, and an odd byte at the end, decode
+/// to U+FFFD.
+std::u16string Decode(std::string_view bytes, ByteOrder order);
+
+} // namespace utf16
 
 } // namespace platform

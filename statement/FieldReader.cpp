@@ -27,8 +27,10 @@ template <typename Unit> auto BasicFieldReader<Unit>::ReadQuoted() -> View
         else
             ++pos_;
     }
-    if (pos_ >= text_.size())
+    if (pos_ >= text_.size()) {
+        quoteNeverClosed_ = true;
         return text_.substr(start);
+    }
     const bool simple = pos_ + 1 >= text_.size() || field_scan::IsSeparator(text_[pos_ + 1]);
     if (simple) {
         const View field = text_.substr(start, pos_ - start);
@@ -63,6 +65,7 @@ template <typename Unit> auto BasicFieldReader<Unit>::ReadQuoted() -> View
         scratch_.push_back(c);
         ++pos_;
     }
+    quoteNeverClosed_ = quoted;
     return scratch_;
 }
 

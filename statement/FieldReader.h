@@ -52,7 +52,8 @@ template <typename Unit> std::size_t FindSeparator(std::basic_string_view<Unit> 
 /// with a double quote runs to the closing quote and may hold commas and line
 /// ends; a doubled quote inside it stands for one quote, and any text between
 /// the closing quote and the next separator is kept as part of the field. A
-/// quote that is never closed runs to the end of the text.
+/// quote that is never closed runs to the end of the text, and
+/// QuoteNeverClosed() tells so.
 ///
 /// The text is UTF-16, or the bytes of a file in code page 932 or UTF-8: the
 /// separators, the quote and the space are ASCII bytes that neither encoding
@@ -72,6 +73,7 @@ public:
             ++pos_;
         fieldLine_ = line_;
         fieldStart_ = pos_;
+        quoteNeverClosed_ = false;
 
         View field;
         if (pos_ < text_.size() && text_[pos_] == Unit('"')) {
@@ -94,6 +96,9 @@ public:
 
     /// The line (from 1) on which the last field read starts.
     int FieldLine() const { return fieldLine_; }
+
+    /// True when the last field read opened a quote that the text never closes.
+    bool QuoteNeverClosed() const { return quoteNeverClosed_; }
 
     /// True when field, a view given by Read, is part of the text itself and
     /// so stays valid after the next call.
@@ -120,6 +125,7 @@ private:
     int fieldLine_ = 1;
     std::size_t fieldStart_ = 0;
     std::size_t fieldEnd_ = 0;
+    bool quoteNeverClosed_ = false;
     std::basic_string<Unit> scratch_;
 };
 

@@ -132,6 +132,10 @@ struct Statement {
     StatementSummary summary;
     TelDetails telDetails;
     DupDetails dupDetails;
+    /// How many statement records ("01", "02", "10", "20", "12", "22") the
+    /// last load came upon, complete or not: none means the file was no
+    /// statement, however empty a statement may be.
+    int recordsFound = 0;
 };
 
 } // namespace statement

@@ -7,29 +7,41 @@
 
 namespace statement {
 
+/// A file that is neither a regular file nor a folder.
+enum class SpecialFile { NamedPipe, Socket, Device, Other };
+
 /// The Japanese messages of a load that stopped, each naming the file, the line
 /// and what was expected there.
 class RecordMessages {
 public:
-    explicit RecordMessages(std::u16string_view fileName)
-        : fileName_(fileName)
-    {
-    }
+    /// fileName is the file's path as given; messages show it shortened.
+    explicit RecordMessages(std::u16string_view fileName);
 
-    LoadFailure NotADateTime(int line, std::u16string_view what, std::u16string_view text) const;
+    LoadFailure NotADateTime(
+        int line, std::u16string_view what, std::u16string_view date, std::u16string_view time) const;
     LoadFailure NotADate(int line, std::u16string_view what, std::u16string_view text) const;
     LoadFailure NotACharge(int line, std::u16string_view what, std::u16string_view text) const;
     LoadFailure NotAPeriod(int line, std::u16string_view text) const;
     LoadFailure EndsInsideRecord(int line, std::u16string_view code, int fieldCount, int fieldsRead) const;
+    LoadFailure QuoteNeverClosed(int line) const;
     LoadFailure TableFull(int line, std::u16string_view service) const;
     LoadFailure CannotOpen(int error) const;
     LoadFailure CannotRead(int error) const;
-    LoadFailure TooLarge(std::size_t maxBytes) const;
+    LoadFailure NotARegularFile(SpecialFile kind) const;
+    LoadFailure TooLarge() const;
+    LoadFailure UnreadableEncoding() const;
+
+    /// Not a failure: the notice that a file read whole held no statement record.
+    std::u16string NoStatementRecords() const;
 
 private:
     LoadFailure InFile(int line, std::u16string_view detail) const;
 
     std::u16string fileName_;
 };
+
+/// A path as a message shows it: whole when short; otherwise the file name
+/// whole and the folders before it cut in the middle.
+std::u16string ShortenedPath(std::u16string_view path);
 
 } // namespace statement

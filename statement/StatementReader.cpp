@@ -5,10 +5,10 @@
 #include "statement/FieldReader.h"
 #include "statement/FixedForms.h"
 #include "statement/RecordMessages.h"
+#include "statement/StatementEncoding.h"
+#include "statement/StatementFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <type_traits>
 
 namespace statement {
@@ -111,11 +111,14 @@ public:
 
     LoadResult Run()
     {
-        while (!fields_.AtEnd() && !failure_) {
-            const View code = TrimmedField(fields_.Read());
+        View field;
+        while (!fields_.AtEnd() && ReadField(field)) {
+            const View code = TrimmedField(field);
             recordLine_ = fields_.FieldLine();
             if (code.size() != 2)
                 continue;
+            if (IsStatementRecord(code))
+                ++statement_.recordsFound;
             if (IsCode(code, "01"))
                 ReadHeader();
             else if (IsCode(code, "02"))
@@ -142,6 +145,24 @@ private:
         return field[0] == Unit(code[0]) && field[1] == Unit(code[1]);
     }
 
+    static bool IsStatementRecord(View code)
+    {
+        return IsCode(code, "01") || IsCode(code, "02") || IsCode(code, "10") || IsCode(code, "20")
+            || IsCode(code, "12") || IsCode(code, "22");
+    }
+
+    // The next field; false (and the load fails) when its quote never closes,
+    // for then it has swallowed the rest of the file.
+    bool ReadField(View& field)
+    {
+        field = fields_.Read();
+        if (fields_.QuoteNeverClosed()) {
+            failure_ = messages_.QuoteNeverClosed(fields_.FieldLine());
+            return false;
+        }
+        return true;
+    }
+
     void StartRecord(std::u16string_view code, int fieldCount)
     {
         code_ = code;
@@ -159,7 +180,8 @@ private:
             failure_ = messages_.EndsInsideRecord(recordLine_, code_, fieldCount_, fieldsRead_);
             return false;
         }
-        field = fields_.Read();
+        if (!ReadField(field))
+            return false;
         ++fieldsRead_;
         return true;
     }
@@ -256,9 +278,7 @@ private:
         const std::u16string_view time = Decoded(timeField, value_);
         const auto parsed = ParseJoinedDateTime(date, time);
         if (!parsed) {
-            std::u16string joined(date);
-            joined.append(1, u' ').append(time);
-            failure_ = messages_.NotADateTime(fields_.FieldLine(), what, joined);
+            failure_ = messages_.NotADateTime(fields_.FieldLine(), what, date, time);
             return false;
         }
         value = *parsed;
@@ -386,72 +406,27 @@ std::u16string PathText(const std::filesystem::path& path)
     return platform::utf8::Decode(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
 }
 
-// The whole file, or the failure that kept it from being read.
-std::optional<std::string> ReadFileBytes(
-    const std::filesystem::path& path, const RecordMessages& messages, LoadResult& failure)
-{
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        failure = messages.CannotOpen(errno);
-        return std::nullopt;
-    }
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        failure = messages.CannotOpen(EISDIR);
-        return std::nullopt;
-    }
-    // Refuse a file that is too large before reading it, and read one of
-    // allowed size into a buffer of its size rather than a growing one.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxStatementBytes) {
-        failure = messages.TooLarge(kMaxStatementBytes);
-        return std::nullopt;
-    }
-    std::string bytes;
-    if (!error)
-        bytes.reserve(static_cast<std::size_t>(size));
-    // The size is only a hint: the file may change, or report none.
-    char chunk[64 * 1024];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        if (bytes.size() + static_cast<std::size_t>(file.gcount()) > kMaxStatementBytes) {
-            failure = messages.TooLarge(kMaxStatementBytes);
-            return std::nullopt;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
-    }
-    if (file.bad()) {
-        failure = messages.CannotRead(errno);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-bool HasMultiByteUtf8(std::string_view bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })
-        && platform::utf8::IsValid(bytes);
-}
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-// Where the UTF-8 text of statement bytes starts, or nothing for code page 932.
-std::optional<std::size_t> Utf8TextStart(std::string_view bytes)
-{
-    if (bytes.starts_with(kUtf8Bom))
-        return kUtf8Bom.size();
-    if (HasMultiByteUtf8(bytes))
-        return 0;
-    return std::nullopt;
-}
-
 // The records of statement bytes, read field by field in their encoding
 // without decoding the text as a whole: only the fields that become values
-// are decoded.
+// are decoded. UTF-16 is decoded whole first.
 LoadResult ReadRecords(std::string_view bytes, std::u16string_view fileName, Statement& statement)
 {
-    if (const auto start = Utf8TextStart(bytes))
-        return RecordLoop<Utf8Fields>(bytes.substr(*start), fileName, statement).Run();
+    switch (DetectStatementEncoding(bytes)) {
+    case StatementEncoding::Unreadable:
+        return RecordMessages(fileName).UnreadableEncoding();
+    case StatementEncoding::Utf16LittleEndian:
+    case StatementEncoding::Utf16BigEndian: {
+        const std::optional<std::u16string> text = DecodeStatementText(bytes);
+        return RecordLoop<Utf16Fields>(*text, fileName, statement).Run();
+    }
+    case StatementEncoding::Utf8: {
+        constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+        const std::size_t start = bytes.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+        return RecordLoop<Utf8Fields>(bytes.substr(start), fileName, statement).Run();
+    }
+    case StatementEncoding::Cp932:
+        break;
+    }
     return RecordLoop<Cp932Fields>(bytes, fileName, statement).Run();
 }
 
@@ -461,6 +436,7 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
 {
     statement.telDetails.Clear();
     statement.dupDetails.Clear();
+    statement.recordsFound = 0;
     if (callbacks.startOfLoad)
         callbacks.startOfLoad();
     const LoadResult result = readText();
@@ -471,19 +447,12 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
 
 } // namespace
 
-std::u16string DecodeStatementText(std::string_view bytes)
-{
-    if (const auto start = Utf8TextStart(bytes))
-        return platform::utf8::Decode(bytes.substr(*start));
-    return platform::cp932::Decode(bytes);
-}
-
 LoadResult LoadStatementFromBytes(
     std::string_view bytes, std::u16string_view fileName, Statement& statement, const LoadCallbacks& callbacks)
 {
     return Load(statement, callbacks, [&]() -> LoadResult {
         if (bytes.size() > kMaxStatementBytes)
-            return RecordMessages(fileName).TooLarge(kMaxStatementBytes);
+            return RecordMessages(fileName).TooLarge();
         return ReadRecords(bytes, fileName, statement);
     });
 }
@@ -494,7 +463,7 @@ LoadResult LoadStatement(const std::filesystem::path& path, Statement& statement
     return Load(statement, callbacks, [&]() -> LoadResult {
         const RecordMessages messages(fileName);
         LoadResult failure;
-        const std::optional<std::string> bytes = ReadFileBytes(path, messages, failure);
+        const std::optional<std::string> bytes = ReadStatementFile(path, messages, failure);
         if (!bytes)
             return failure;
         // The file is closed; its bytes go when the rows have their texts.

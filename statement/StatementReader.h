@@ -27,9 +27,9 @@ struct LoadFailure {
 
 using LoadResult = std::optional<LoadFailure>;
 
-/// Files larger than this are refused before reading. A statement at the
-/// tables' limit is about 5 MB, so no real statement comes near it, and a file
-/// that is not one cannot exhaust memory.
+/// Files larger than this (64 MiB) are refused before reading. A statement at
+/// the tables' limit is about 5 MB, so no real statement comes near it, and a
+/// file that is not one cannot exhaust memory.
 constexpr std::size_t kMaxStatementBytes = 64 * 1024 * 1024;
 
 /// Reads the statement file at path into statement: empties both tables, then
@@ -41,9 +41,5 @@ constexpr std::size_t kMaxStatementBytes = 64 * 1024 * 1024;
 /// The same for a statement already in memory; fileName names it in messages.
 [[nodiscard]] LoadResult LoadStatementFromBytes(
     std::string_view bytes, std::u16string_view fileName, Statement& statement, const LoadCallbacks& callbacks = {});
-
-/// The text of statement bytes: UTF-8 when they start with a byte-order mark or
-/// are valid UTF-8 holding multi-byte characters, otherwise code page 932.
-std::u16string DecodeStatementText(std::string_view bytes);
 
 } // namespace statement

@@ -177,6 +177,13 @@ const std::string kNumberWithNul = "03-1234\0005678"s;
 
 constexpr std::optional<int> kReadsAll; // the load reads the whole file
 
+using SummaryValues = std::vector<std::pair<SummaryField, std::string>>;
+
+// The statement saved as UTF-16, in either byte order.
+const SummaryValues kUtf16Summary
+    = {{&StatementSummary::txtTelNum, "03-1234-5678"}, {&StatementSummary::txtDateStart, "2003/03/01"},
+        {&StatementSummary::txtDateEnd, "2003/03/31"}, {&StatementSummary::txtTotal, "1,500"}};
+
 struct BadInput {
     const char* file; // in tests/data/bad/, or the name a generated input is written under
     std::string (*generate)(); // the bytes of a generated input; nullptr for a file in the repository
@@ -184,15 +191,24 @@ struct BadInput {
     const char* messagePart; // a part of the failure's message that names what was wrong
     int telRows;
     int dupRows;
-    std::vector<std::pair<SummaryField, std::string>> summary; // the values set; the others keep kEarlierValue
+    SummaryValues summary; // the values set; the others keep kEarlierValue
 };
 
 const BadInput kBadInputs[] = {
     {"empty.csv", nullptr, kReadsAll, "", 0, 0, {}},
     {"header-only.csv", nullptr, kReadsAll, "", 0, 0, {}},
     {"binary-noise.bin", nullptr, kReadsAll, "", 0, 0, {}},
-    // The quote never closes, so everything after it is one field and no record.
-    {"unterminated-quote.csv", nullptr, kReadsAll, "", 0, 0, {}},
+    // The quote never closes, so everything after it would be one field and no record.
+    {"unterminated-quote.csv", nullptr, 1, "1 行目で読み込みを中止しました。\nこの行で始まる項目の引用符", 0, 0, {}},
+    {"no-statement-records.csv", nullptr, kReadsAll, "", 0, 0, {}},
+    // Valid UTF-8 by accident (Ŷɼ), but a carrier's code page 932.
+    {"half-width-kana.csv", nullptr, kReadsAll, "", 0, 0,
+        {{&StatementSummary::txtCountDup, "1"}, {&StatementSummary::txtTimeDup, "0:10"},
+            {&StatementSummary::txtSubtotalDup, "ﾅｶﾉｼ"}}},
+    {"utf16le-bom.csv", nullptr, kReadsAll, "", 0, 0, kUtf16Summary},
+    {"utf16be-bom.csv", nullptr, kReadsAll, "", 0, 0, kUtf16Summary},
+    {"utf16-without-bom.csv", nullptr, 0, "読み込めない文字コード（UTF-32、または BOM のない UTF-16）", 0, 0, {}},
+    {"utf32.csv", nullptr, 0, "読み込めない文字コード（UTF-32、または BOM のない UTF-16）", 0, 0, {}},
     {"lone-lead-byte.csv", nullptr, kReadsAll, "", 0, 0, {{&StatementSummary::txtTotal, "3500\xEF\xBF\xBD"}}},
     {"nul-in-field.csv", nullptr, kReadsAll, "", 0, 0,
         {{&StatementSummary::txtTelNum, kNumberWithNul}, {&StatementSummary::txtDateStart, "2003/03/01"},
@@ -211,7 +227,7 @@ const BadInput kBadInputs[] = {
     {"million-commas.csv", MillionCommas, kReadsAll, "", 0, 0,
         {{&StatementSummary::txtTotal, "1,500"}, {&StatementSummary::txtCountTel, "3"},
             {&StatementSummary::txtTimeTel, "1:00"}, {&StatementSummary::txtSubtotalTel, "240"}}},
-    {"over-the-size-limit.csv", OverTheSizeLimit, 0, "64 MB まで", 0, 0, {}},
+    {"over-the-size-limit.csv", OverTheSizeLimit, 0, "64 MiB（67,108,864 バイト）までのファイルを開けます", 0, 0, {}},
     {"calls-over-the-limit.csv", OneCallOverTheLimit, TelDetails::kMaxRows + 1, "32,767 件", TelDetails::kMaxRows, 0,
         {}},
 };

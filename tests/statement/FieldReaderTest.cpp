@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldReaderCases,
         Case{"QuotedEmpty", "\"\",x", {{u"", 1}, {u"x", 1}}},
         Case{"DoubledQuoteIsOneQuote", "\"say \"\"hi\"\"\",x", {{u"say \"hi\"", 1}, {u"x", 1}}},
         Case{"TextAfterClosingQuoteIsKept", "\"ab\"cd,e", {{u"abcd", 1}, {u"e", 1}}},
+        Case{"LineEndAfterTextAfterClosingQuoteEndsTheField", "\"ab\"cd\ne", {{u"abcd", 1}, {u"e", 2}}},
         Case{"UnclosedQuoteRunsToTheEnd", "a,\"b,c\nd", {{u"a", 1}, {u"b,c\nd", 1}}},
         Case{"QuoteInsideUnquotedFieldIsText", "a\"b,c", {{u"a\"b", 1}, {u"c", 1}}},
         Case{"Japanese", "大阪,\"那覇,沖縄\"", {{u"大阪", 1}, {u"那覇,沖縄", 1}}},
@@ -70,6 +71,22 @@ TEST(FieldReader, CountsLinesInsideQuotedFields)
     EXPECT_EQ(fields[1], (Field{u"d", 3}));
     EXPECT_EQ(fields[2], (Field{u"e\"\nf", 4}));
     EXPECT_EQ(fields[3], (Field{u"g", 5}));
+}
+
+TEST(FieldReader, TellsWhenAQuoteNeverCloses)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"\"b,c\nd", true}, {"\"b\"\"c\nd", true}, // a doubled quote inside is no closing one
+        {"\"b\"\"", true}, {"\"b\nc\"", false}, {"\"b\"\"c\"", false},
+        {"b\"", false}, // a quote inside an unquoted field opens nothing
+    };
+    for (const auto& [text, neverClosed] : cases) {
+        const std::u16string decoded = U16(text);
+        FieldReader reader(decoded);
+        reader.Read();
+        EXPECT_EQ(reader.QuoteNeverClosed(), neverClosed) << text;
+        EXPECT_TRUE(reader.AtEnd()) << text;
+    }
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 using namespace statement;
@@ -87,6 +85,8 @@ TEST(LoadStatement, ReadsRecordsAsAStreamOfFields)
         {"RecordSpansLines", "02\n x \n 4000 \n", "4,000", 0},
         {"CodeTrimmed", " 02 ,x,5000", "5,000", 0},
         {"QuotedCode", "\"02\",x,6000", "6,000", 0},
+        // A closing quote that comes late still closes: the field holds the line end.
+        {"QuotedFieldOverLines", "02,\"x\ny\",8000\n", "8,000", 0},
         {"CodeWithSuffixIsNoCode", "02a,x,7000", "", 0},
         {"CodeWithPrefixIsNoCode", "002,x,7000", "", 0},
         {"FieldsOfUnknownRecordsPassedOver", "99,1,2,3\n", "", 0},
@@ -209,10 +209,17 @@ const std::string kBadCallCharge = Text({kGoodCall, kGoodCall, "12,x,2003/04/01,
 const std::string kBadConnectionCharge = Text({kGoodConnection, "22,id,2003/04/01,9:00:00,a,b,1:00,abc\n"});
 const std::string kCutCall = Text({kGoodCall, "12,x,2003/04/01,9:00:00,y\n"});
 const std::string kCutHeader = Text({"01,x,03-9999-0000\n"});
+const std::string kQuoteNeverCloses = Text({"01,x,03-9999-0000,y,2003/03/01～2003/03/31\n", kGoodCall,
+    "\"12,x,2003/04/01,9:00:00,y,z,1:00,10,k\n", kGoodCall, kGoodConnection});
+const std::string kQuoteNeverClosesInCall
+    = Text({kGoodCall, "12,x,2003/04/01,9:00:00,\"y,z,1:00,10,k\n", kGoodCall, kGoodConnection});
 
 INSTANTIATE_TEST_SUITE_P(Reader, LoadFailures,
     testing::Values(FailureCase{"CallDateThatIsNoDate", kBadCallDate.c_str(), 3,
-                        {"3 行目", "通話開始日時", "「2003/02/30 9:00:00」"}, 1, 1, "", "", "before"},
+                        {"3 行目", "通話開始日時", "日付は「2003/02/30」、時刻は「9:00:00」"}, 1, 1, "", "", "before"},
+        // Empty fields are shown as empty, not as a space.
+        FailureCase{"CallWithEmptyDateAndTime", "12,x,,,y,z,1:00,10,k\n", 1, {"日付は「」、時刻は「」"}, 0, 0, "", "",
+            "before"},
         FailureCase{
             "CallChargeOutOfRange", kBadCallCharge.c_str(), 3, {"通話料金", "「32768」"}, 2, 0, "", "", "before"},
         FailureCase{"ConnectionChargeThatIsNoNumber", kBadConnectionCharge.c_str(), 2, {"接続料金", "「abc」"}, 0, 1,
@@ -224,7 +231,13 @@ INSTANTIATE_TEST_SUITE_P(Reader, LoadFailures,
             0, "03-9999-0000", "2003/03/01", "before"},
         // The date's text must outlive the reading of the time field.
         FailureCase{"QuotedDateAndTimeWithQuotes", "12,x,\"a\"\"b\",\"cccccccccccccccccccccccc\"\"d\",y,z,1:00,10,k\n",
-            1, {"「a\"b cccccccccccccccccccccccc\"d」"}, 0, 0, "", "", "before"},
+            1, {"日付は「a\"b」、時刻は「cccccccccccccccccccccccc\"d」"}, 0, 0, "", "", "before"},
+        // A quote that never closes would swallow the rest of the file as one
+        // field: the load stops at the line where it opened.
+        FailureCase{"QuoteThatNeverCloses", kQuoteNeverCloses.c_str(), 3, {"3 行目", "引用符"}, 1, 0, "03-9999-0000",
+            "2003/03/01", "2003/03/31"},
+        FailureCase{"QuoteThatNeverClosesInsideACall", kQuoteNeverClosesInCall.c_str(), 2, {"2 行目", "引用符"}, 1, 0,
+            "", "", "before"},
         FailureCase{"FileEndsInsideACall", kCutCall.c_str(), 2, {"「12」", "8 個", "4 個"}, 1, 0, "", "", "before"},
         FailureCase{"FileEndsInsideTheHeader", kCutHeader.c_str(), 1, {"「01」", "4 個", "2 個"}, 0, 0, "03-9999-0000",
             "", "before"}),
@@ -300,56 +313,6 @@ TEST(LoadStatement, DecodesInvalidCodePageBytesAsReplacement)
     EXPECT_EQ(statement.telDetails.At(1).DestArea, u"\uFFFD\uFFFD");
     EXPECT_EQ(statement.telDetails.At(1).Duration, u"1:00");
     EXPECT_EQ(statement.telDetails.At(1).CallKind, u"\uFFFD");
-}
-
-class StatementFile : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path()
-            / ("marrowick-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes)
-    {
-        const auto path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-
-    std::filesystem::path folder_;
-};
-
-TEST_F(StatementFile, OpensAPathWhateverItsCharacters)
-{
-    // A name that CP932 cannot hold, and a path longer than any fixed buffer would take.
-    const std::filesystem::path name = std::u8string(u8"明細_Ω_\U0001F4DE_") + std::u8string(200, u8'x') + u8".csv";
-    const auto path = Write(name, Cp932(kFullStatement));
-    Statement statement;
-    EXPECT_FALSE(LoadStatement(path, statement));
-    EXPECT_EQ(statement.telDetails.Count(), 2);
-}
-
-TEST_F(StatementFile, FileThatCannotBeOpenedIsAFailure)
-{
-    Statement statement;
-    ASSERT_FALSE(Load(kFullStatement, statement));
-    int starts = 0, ends = 0;
-    const auto missing = folder_ / "ない.csv";
-    const LoadResult failure = LoadStatement(missing, statement, {[&] { ++starts; }, [&] { ++ends; }});
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->line, 0);
-    EXPECT_NE(failure->message.find(U16(missing.string())), std::u16string::npos);
-    EXPECT_NE(failure->message.find(U16("開けませんでした")), std::u16string::npos);
-    EXPECT_FALSE(statement.telDetails.HasRows());
-    EXPECT_EQ(statement.summary.txtTelNum, u"03-1234-5678");
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(ends, 1);
-
-    EXPECT_TRUE(LoadStatement(folder_, statement)); // a folder is no statement
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "statement/StatementEncoding.h"
+
+#include "locale/CodePage.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace statement {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
+constexpr std::string_view kUtf32LittleEndianBom = std::string_view("\xFF\xFE\0\0", 4);
+constexpr std::string_view kUtf32BigEndianBom = std::string_view("\0\0\xFE\xFF", 4);
+
+// UTF-16 and UTF-32 write the ASCII of a statement (digits, commas, line ends)
+// with a 0x00 byte beside each character. Text in a single-byte or multibyte
+// encoding holds 0x00 only where a file is damaged, never at every other byte.
+bool LooksLikeWideText(std::string_view bytes)
+{
+    // The start of the file shows it; a wide text is wide throughout.
+    bytes = bytes.substr(0, 64 * 1024);
+    std::size_t nulsAtEven = 0;
+    std::size_t nulsAtOdd = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? nulsAtEven : nulsAtOdd);
+    }
+    const std::size_t pairs = bytes.size() / 2;
+    return pairs > 0 && std::max(nulsAtEven, nulsAtOdd) * 2 >= pairs;
+}
+
+bool IsPrivateUse(char16_t unit)
+{
+    return unit >= 0xE000 && unit <= 0xF8FF;
+}
+
+// Read as UTF-8, the bytes give only characters that a statement saved from
+// code page 932 can hold, at least one of them from a sequence of three bytes
+// (kanji, kana, full-width forms) and none from a sequence of two. Code page
+// 932 text is valid UTF-8 only by accident: half-width katakana pair up as
+// two-byte sequences (U+0080..U+07FF), and a kanji followed by a kana or an
+// ASCII trail byte as a three-byte one that rarely lands on a character the
+// code page has.
+bool ReadsAsUtf8OfAStatement(std::u16string_view text)
+{
+    bool longSequence = false;
+    for (const char16_t unit : text) {
+        if (unit < 0x80)
+            continue;
+        if (unit < 0x800 || IsPrivateUse(unit) || !platform::cp932::CanEncode(unit))
+            return false;
+        longSequence = true;
+    }
+    return longSequence;
+}
+
+bool HasNonAscii(std::string_view bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The choice between code page 932 and UTF-8 for bytes without a byte-order
+// mark, with the UTF-8 text when that is the choice.
+std::optional<std::u16string> Utf8TextIfNotCp932(std::string_view bytes)
+{
+    if (!HasNonAscii(bytes) || !platform::utf8::IsValid(bytes))
+        return std::nullopt;
+    std::u16string text = platform::utf8::Decode(bytes);
+    // Bytes that are no code page 932 text cannot come from the carrier as
+    // they are; valid UTF-8, they are UTF-8.
+    if (!platform::cp932::IsValid(bytes) || ReadsAsUtf8OfAStatement(text))
+        return text;
+    return std::nullopt;
+}
+
+struct Detected {
+    StatementEncoding encoding;
+    std::optional<std::u16string> utf8Text; // decoded already while deciding
+};
+
+Detected Detect(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf32LittleEndianBom) || bytes.starts_with(kUtf32BigEndianBom))
+        return {StatementEncoding::Unreadable, {}};
+    if (bytes.starts_with(kUtf8Bom))
+        return {StatementEncoding::Utf8, {}};
+    if (bytes.starts_with(kUtf16LittleEndianBom))
+        return {StatementEncoding::Utf16LittleEndian, {}};
+    if (bytes.starts_with(kUtf16BigEndianBom))
+        return {StatementEncoding::Utf16BigEndian, {}};
+    if (LooksLikeWideText(bytes))
+        return {StatementEncoding::Unreadable, {}};
+    std::optional<std::u16string> text = Utf8TextIfNotCp932(bytes);
+    const StatementEncoding encoding = text ? StatementEncoding::Utf8 : StatementEncoding::Cp932;
+    return {encoding, std::move(text)};
+}
+
+} // namespace
+
+StatementEncoding DetectStatementEncoding(std::string_view bytes)
+{
+    return Detect(bytes).encoding;
+}
+
+std::optional<std::u16string> DecodeStatementText(std::string_view bytes)
+{
+    using platform::utf16::ByteOrder;
+    Detected detected = Detect(bytes);
+    switch (detected.encoding) {
+    case StatementEncoding::Unreadable:
+        return std::nullopt;
+    case StatementEncoding::Utf16LittleEndian:
+        return platform::utf16::Decode(bytes.substr(kUtf16LittleEndianBom.size()), ByteOrder::LittleEndian);
+    case StatementEncoding::Utf16BigEndian:
+        return platform::utf16::Decode(bytes.substr(kUtf16BigEndianBom.size()), ByteOrder::BigEndian);
+    case StatementEncoding::Utf8:
+        if (detected.utf8Text)
+            return std::move(detected.utf8Text);
+        return platform::utf8::Decode(bytes.substr(kUtf8Bom.size()));
+    case StatementEncoding::Cp932:
+        break;
+    }
+    return platform::cp932::Decode(bytes);
+}
+
+} // namespace statement
