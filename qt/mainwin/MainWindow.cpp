@@ -9,6 +9,7 @@
 #include "qt/winapi/MessageBox.h"
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
+#include "statement/RecordMessages.h"
 #include "statement/StatementReader.h"
 
 #include <QCloseEvent>
@@ -153,6 +154,11 @@ void MainWindow::openStatement(const QString& path)
     if (failure) {
         platform::ShowMessageBox(this, QString::fromStdU16String(failure->message), QStringLiteral("Marrowick"),
             platform::MessageBoxIcon::Warning);
+    } else if (statement_.recordsFound == 0) {
+        // Read whole but no statement: say so, lest it pass for an empty one.
+        const std::u16string notice = statement::RecordMessages(path.toStdU16String()).NoStatementRecords();
+        platform::ShowMessageBox(this, QString::fromStdU16String(notice), QStringLiteral("Marrowick"),
+            platform::MessageBoxIcon::Information);
     }
 }
 

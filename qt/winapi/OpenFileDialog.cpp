@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QSettings>
 
 namespace platform {
 namespace {
@@ -40,6 +41,20 @@ public:
     }
 };
 
+// Qt's file dialog saves its history of folders in the user's QtProject.conf
+// when it closes, and the program keeps no settings: the user's settings are
+// sent to a folder that cannot exist, /dev/null being a device, so that the
+// dialog neither reads nor writes any. Nothing else in the program uses them.
+void KeepNoDialogSettings()
+{
+    static const bool kept = [] {
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    (void)kept;
+}
+
 } // namespace
 
 QStringList NameFiltersFromFilter(const QString& filter)
@@ -68,9 +83,11 @@ bool GetOpenFileNameA(OpenFileName& ofn)
     if (Handler())
         return Handler()(ofn);
 
+    KeepNoDialogSettings();
     QFileDialog dialog(ofn.owner, ofn.title, ofn.initialDir);
     // Qt's own dialog, not the desktop's: it speaks the program's language
-    // and uses its font whatever the desktop.
+    // and uses its font whatever the desktop, and keeps no list of recent
+    // files of its own.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The files as names in columns, as the system's dialog first shows them.
     dialog.setViewMode(QFileDialog::List);

@@ -3,11 +3,14 @@
 #include "tests/support/qt/GuiTest.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +224,35 @@ TEST_F(AboutBoxTest, APressThatLeavesTheLinkIsNoClick)
     EXPECT_TRUE(shellCalls_.empty());
 }
 
+// Takes the addresses the desktop is asked to open, in place of a browser.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(AboutBoxTest, TheLinkOpensItsAddressWhateverTheWorkingFolder)
+{
+    platform::SetShellExecuteHandler({}); // the real call, up to the desktop
+    OpenedAddresses opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+
+    mainwin::AboutBox about(&owner_);
+    about.show();
+    QTest::mouseClick(find<QLabel>(&about, "lblURL"), Qt::LeftButton);
+
+    QDir::setCurrent(before);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl(QStringLiteral("https://mrwk.example"))}));
+}
+
 } // namespace
+
+#include "AboutBoxTest.moc"

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <vector>
 
@@ -419,10 +421,11 @@ TEST_F(MainWindowTest, ASecondFileReplacesOnlyTheValuesItSets)
     openThroughDialog(statementFile("full.csv", kFullStatement));
     openThroughDialog(statementFile("second.csv",
         u"01,ご利用明細,03-3333-4444,住宅用,2003/05/01～2003/05/31\r\n"
-        u"20,ダイヤルアップ接続サービス,5,2:30:00,3050\r\n"));
+        u"20,ダイヤルアップ接続サービス,5,2:30:00,3050\r\n"
+        u"10,電話サービス,1234,,11820\r\n")); // an empty time empties its box
     EXPECT_EQ(boxTexts(),
-        QStringList({"03-3333-4444", "2003/05/01", "2003/05/31", "13,040", "1,234", "6:09:01", "11,820", "5", "2:30:00",
-            "3,050"}));
+        QStringList(
+            {"03-3333-4444", "2003/05/01", "2003/05/31", "13,040", "1,234", "", "11,820", "5", "2:30:00", "3,050"}));
     EXPECT_EQ(buttonsEnabled(), std::make_pair(false, false));
 }
 
@@ -433,9 +436,6 @@ TEST_F(MainWindowTest, AFailingFileShowsTheReadersMessageAfterTheLoadAndKeepsWha
         u"12,03-5555-6666,2003/06/01,08:48:02,042-033-2782,府中,5:58,120,県内\r\n"
         u"12,03-5555-6666,2003/13/45,08:48:02,042-033-2782,府中,5:58,120,県内\r\n"
         u"20,ダイヤルアップ接続サービス,5,2:30:00,3050\r\n");
-    statement::Statement expected;
-    const statement::LoadResult failure = statement::LoadStatement(path.toStdString(), expected);
-    ASSERT_TRUE(failure);
 
     openThroughDialog(path);
 
@@ -444,14 +444,50 @@ TEST_F(MainWindowTest, AFailingFileShowsTheReadersMessageAfterTheLoadAndKeepsWha
     EXPECT_EQ(message.owner, &window_);
     EXPECT_EQ(message.caption, QStringLiteral("Marrowick"));
     EXPECT_EQ(message.icon, platform::MessageBoxIcon::Warning);
-    EXPECT_EQ(message.text, QString::fromStdU16String(failure->message));
+    EXPECT_EQ(message.text,
+        QStringLiteral("ファイル「%1」の 3 行目で読み込みを中止しました。\n"
+                       "通話開始日時には日付と時刻（例: 2003/04/01 9:05:03）が必要ですが、"
+                       "日付は「2003/13/45」、時刻は「08:48:02」と書かれています。\n"
+                       "それより前に読み込んだ内容はそのまま表示しています。")
+            .arg(path));
     // The box comes up once the load is over, with what was read on screen.
     EXPECT_EQ(message.telNumShown, QStringLiteral("03-5555-6666"));
     EXPECT_EQ(box("txtDateEnd")->text(), QStringLiteral("2003/06/30"));
     EXPECT_EQ(box("txtCountDup")->text(), QString());
-    EXPECT_EQ(statement_.telDetails.Count(), expected.telDetails.Count());
-    EXPECT_EQ(button("cmdDetailsTel")->isEnabled(), expected.telDetails.HasRows());
+    EXPECT_EQ(statement_.telDetails.Count(), 1);
+    EXPECT_TRUE(button("cmdDetailsTel")->isEnabled());
     EXPECT_FALSE(button("cmdDetailsDup")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AFileWithNoStatementRecordIsSaidSoAndKeepsTheSummary)
+{
+    openThroughDialog(statementFile("full.csv", kFullStatement));
+    const QString path = statementFile("addresses.csv", u"氏名,住所,電話番号\r\n山田,東京,03-1234-5678\r\n");
+    openThroughDialog(path);
+
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_.front().icon, platform::MessageBoxIcon::Information);
+    EXPECT_EQ(messages_.front().text,
+        QStringLiteral("ファイル「%1」には明細のレコードが一つもありませんでした。\n"
+                       "利用明細のファイルかどうか確かめてください。")
+            .arg(path));
+    EXPECT_EQ(boxTexts(), kFullStatementBoxes);
+    EXPECT_EQ(buttonsEnabled(), std::make_pair(false, false));
+
+    // A statement whose records hold nothing is still a statement.
+    openThroughDialog(statementFile("no-calls.csv", u"10,電話サービス,0,0:00:00,0\r\n"));
+    EXPECT_EQ(messages_.size(), 1U);
+}
+
+TEST_F(MainWindowTest, ANamedPipeIsRefusedAtOnce)
+{
+    const QByteArray fifo = QFile::encodeName(dir_.filePath("pipe.csv"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    openThroughDialog(dir_.filePath("pipe.csv"));
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_.front().icon, platform::MessageBoxIcon::Warning);
+    EXPECT_TRUE(messages_.front().text.contains(QStringLiteral("名前付きパイプ")))
+        << messages_.front().text.toStdString();
 }
 
 TEST_F(MainWindowTest, AMissingFileIsReportedAndChangesNoValue)

@@ -2,6 +2,7 @@
 #include "tests/support/qt/GuiTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -189,6 +190,50 @@ TEST_F(OpenFileDialogTest, AHandlerAnswersInsteadOfTheDialogUntilReset)
     OpenFileName again = statementRecord();
     EXPECT_FALSE(platform::GetOpenFileNameA(again));
     EXPECT_TRUE(seen.shown);
+}
+
+// Everything under folder, by path relative to it, but for the cache that
+// fontconfig keeps for the system's fonts.
+QStringList EntriesUnder(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = QDir(folder).relativeFilePath(it.next());
+        if (!entry.startsWith(QStringLiteral(".cache")))
+            entries << entry;
+    }
+    return entries;
+}
+
+// The program keeps no settings, and Qt's dialog would save the folders it
+// visited in the user's QtProject.conf.
+TEST_F(OpenFileDialogTest, WritesNothingInTheUsersFolders)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+
+    const QString path = makeFile(QStringLiteral("visited/statement.csv"));
+    for (const QString& answer : {path, QString()}) {
+        OpenFileName ofn = statementRecord();
+        ofn.initialDir = dir_.path();
+        SeenDialog seen;
+        AnswerDialog(seen, answer);
+        EXPECT_EQ(platform::GetOpenFileNameA(ofn), !answer.isEmpty());
+        EXPECT_TRUE(seen.shown);
+    }
+    const QStringList written = EntriesUnder(home.path());
+
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(written.isEmpty()) << written.join(u' ').toStdString();
 }
 
 } // namespace
