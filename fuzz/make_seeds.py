@@ -8,7 +8,9 @@ Writes three corpora under OUT_DIR:
   fields/  each field of those files, and each pair of neighbouring fields
            joined by a space (a date and a time), for the conversions;
   cells/   three fields of one column from neighbouring lines, separated by
-           0x00 bytes, for the comparators.
+           0x00 bytes, for the comparators;
+  records/ a byte that sets the number of repeats, a record line to repeat
+           up to the tables' limit and a line after it, for the limit's fuzzer.
 """
 import hashlib
 import os
@@ -25,6 +27,16 @@ BUILT_IN_CELLS = [
     [b"0:59", b"1:02", b"10:00"],
     [b"1:00", b"0:60", b"1:02:03"],
     [b"03-1234-5678", b"090-1234-5678", b"ABC"],
+]
+
+
+# Around the limit of 32767 rows: the first byte picks 32763 + (byte % 8) repeats.
+BUILT_IN_RECORDS = [
+    b"\x04" + "12,03-1234-5678,2003/03/31,23:59:00,06-6123-4567,大阪,3:07,80,県外\r\n"
+    "22,user01,2003/03/02,22:10:00,0570-00-1234,東京,45:00,0\r\n".encode("cp932"),
+    b"\x05" + "22,user01,2003/03/02,22:10:00,0570-00-1234,東京,45:00,0\r\n"
+    "12,03-1234-5678,2003/03/31,23:59:00,06-6123-4567,大阪,3:07,80,県外\r\n".encode("cp932"),
+    b"\x03" + "12,a,2003/04/01,9:00:00,b,c,1:00,10,d,22,e,2003/04/01,9:00:00,f,g,1:00,0\n".encode("cp932"),
 ]
 
 
@@ -49,7 +61,9 @@ def lines_of_fields(data):
 
 def main():
     out, sources = sys.argv[1], sys.argv[2:]
-    files, fields, cells = (os.path.join(out, kind) for kind in ("files", "fields", "cells"))
+    files, fields, cells, records = (os.path.join(out, kind) for kind in ("files", "fields", "cells", "records"))
+    for record in BUILT_IN_RECORDS:
+        write(records, record)
     for group in BUILT_IN_CELLS:
         write(cells, b"\0".join(group))
         for cell in group:
