@@ -99,14 +99,23 @@ TEST_F(DumpTool, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
     }
 }
 
-TEST_F(DumpTool, AFileAfterTheEndOfOptionsMayStartWithADash)
+TEST_F(DumpTool, AFileWhoseNameStartsWithADashIsReadAfterTheEndOfOptionsOrAsAPath)
 {
     const fs::path sample = MARROWICK_SAMPLES_DIR "/2003-06-week.csv";
     fs::copy_file(sample, dir_ / "-week.csv");
-    const ToolRun run = runProgram(
-        "cd " + testsupport::ShellQuoted(dir_.string()) + " &&", MARROWICK_DUMP_PROGRAM, {"--", "-week.csv"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(json::parse(run.out)["summary"]["txtTelNum"], "03-0142-7790");
+    fs::copy_file(sample, dir_ / "--help");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--", "-week.csv"},
+        {"--", "--help"},
+        {"./--help"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const ToolRun run
+            = runProgram("cd " + testsupport::ShellQuoted(dir_.string()) + " &&", MARROWICK_DUMP_PROGRAM, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(json::parse(run.out)["summary"]["txtTelNum"], "03-0142-7790");
+    }
 }
 
 TEST_F(DumpTool, VersionGivesTheVersionOnStandardOutput)

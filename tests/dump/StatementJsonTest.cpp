@@ -125,4 +125,26 @@ TEST(StatementJson, AFailedLoadKeepsWhatWasReadAndGivesTheMessage)
     EXPECT_EQ(keys, (std::vector<std::string>{"summary", "TelDetails", "DupDetails", "error"}));
 }
 
+TEST(StatementJson, AnExportLargerThanTheWritersBufferIsWrittenWholeOnce)
+{
+    // About 150 bytes of JSON a call: several times the 64 KiB gathered at a time.
+    constexpr int kCalls = 3000;
+    std::string text;
+    for (int i = 1; i <= kCalls; ++i)
+        text += "12,03-1111-" + std::to_string(1000 + i) + ",2003/04/01,9:00:00,06-1111-2222,大阪,1:00,"
+            + std::to_string(i % 1000) + ",県外\n";
+    const Loaded loaded = Load(text);
+    ASSERT_FALSE(loaded.failure);
+    const std::string exported = ExportText(loaded);
+    ASSERT_GT(exported.size(), 4u * 64 * 1024);
+
+    const ordered_json json = ordered_json::parse(exported); // one whole object, nothing after it
+    ASSERT_EQ(json["TelDetails"].size(), 3000u);
+    EXPECT_EQ(json["TelDetails"][0]["TelNum"], "03-1111-1001");
+    EXPECT_EQ(json["TelDetails"][1499]["TelNum"], "03-1111-2500");
+    EXPECT_EQ(json["TelDetails"][2999]["TelNum"], "03-1111-4000");
+    EXPECT_EQ(json["TelDetails"][2999]["Charge"], 0);
+    EXPECT_EQ(exported.find("03-1111-2500"), exported.rfind("03-1111-2500"));
+}
+
 } // namespace

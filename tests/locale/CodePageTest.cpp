@@ -87,6 +87,12 @@ TEST(Utf8, ValidatesAndConverts)
     EXPECT_TRUE(utf8::IsValid("plain"));
     EXPECT_TRUE(utf8::IsValid("\xE5\xA4\xA7\xE9\x98\xAA"));
     EXPECT_FALSE(utf8::IsValid("\xC0\xAF")); // overlong
+    EXPECT_FALSE(utf8::IsValid("\xE0\x80\xAF")); // overlong in three bytes
+    EXPECT_FALSE(utf8::IsValid("\xE0\x9F\xBF")); // U+07FF in three bytes
+    EXPECT_FALSE(utf8::IsValid("\xF0\x80\x80\xAF")); // overlong in four bytes
+    EXPECT_FALSE(utf8::IsValid("\xF0\x8F\xBF\xBF")); // U+FFFF in four bytes
+    EXPECT_FALSE(utf8::IsValid("\xF4\x90\x80\x80")); // past U+10FFFF
+    EXPECT_TRUE(utf8::IsValid("\xE0\xA0\x80\xF0\x90\x80\x80")); // the shortest of each length
     EXPECT_FALSE(utf8::IsValid("\xED\xA0\x80")); // surrogate
     EXPECT_FALSE(utf8::IsValid("\xE5\xA4")); // cut short
     EXPECT_FALSE(utf8::IsValid("\x91\xE5\x8D\xE3")); // CP932 text

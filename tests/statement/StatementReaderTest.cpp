@@ -227,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(Reader, LoadFailures,
         FailureCase{"PeriodWithoutTilde", "01,x,03-9999-0000,y,2003/03/01\n", 1, {"利用期間", "～", "「2003/03/01」"},
             0, 0, "03-9999-0000", "2003/03/01", "before"},
         FailureCase{"EmptyPeriod", "01,x,03-9999-0000,y,\n", 1, {"利用期間"}, 0, 0, "03-9999-0000", "", "before"},
+        // The period splits at its first tilde, so the end piece holds the second.
+        FailureCase{"PeriodWithTwoTildes", "01,x,03-9999-0000,y,2003/03/01～2003/03/31～2003/04/30\n", 1,
+            {"終了日", "「2003/03/31～2003/04/30」"}, 0, 0, "03-9999-0000", "2003/03/01", "before"},
         FailureCase{"PeriodEndThatIsNoDate", "01,x,03-9999-0000,y,2003/03/01～later\n", 1, {"終了日", "「later」"}, 0,
             0, "03-9999-0000", "2003/03/01", "before"},
         // The date's text must outlive the reading of the time field.
@@ -252,24 +255,53 @@ std::string ManyCalls(int count)
     return text;
 }
 
-TEST(LoadStatement, HoldsTablesUpToTheirLimit)
+std::string ManyConnections(int count)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) * 48);
+    for (int i = 0; i < count; ++i)
+        text += "22,id,2003/04/01,9:00:00,a,b,1:00," + std::to_string(i % 1000) + "\n";
+    return text;
+}
+
+TEST(LoadStatement, HoldsBothTablesUpToTheirLimit)
 {
     Statement statement;
     EXPECT_FALSE(LoadStatementFromBytes(ManyCalls(TelDetails::kMaxRows), u"full.csv", statement));
     EXPECT_EQ(statement.telDetails.Count(), 32767);
-    EXPECT_EQ(statement.telDetails.At(32767).Charge, 32766 % 1000);
+    EXPECT_EQ(statement.telDetails.At(32767).Charge, 766);
+
+    EXPECT_FALSE(LoadStatementFromBytes(ManyConnections(DupDetails::kMaxRows), u"full.csv", statement));
+    EXPECT_EQ(statement.dupDetails.Count(), 32767);
+    EXPECT_EQ(statement.dupDetails.At(32767).Charge, 766);
 }
 
-TEST(LoadStatement, StopsAtTheRowPastTheLimit)
+TEST(LoadStatement, StopsAtTheRowPastEitherLimit)
 {
-    Statement statement;
-    const std::string text = ManyCalls(TelDetails::kMaxRows + 1) + kGoodConnection;
-    const LoadResult failure = LoadStatementFromBytes(text, u"full.csv", statement);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->line, 32768);
-    EXPECT_NE(failure->message.find(u"32,767"), std::u16string::npos);
-    EXPECT_EQ(statement.telDetails.Count(), 32767);
-    EXPECT_EQ(statement.dupDetails.Count(), 0);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+        int calls;
+        int connections;
+    };
+    const Case cases[] = {
+        {"Calls", ManyCalls(TelDetails::kMaxRows + 1) + kGoodConnection, "電話サービスの明細は 32,767 件まで", 32767,
+            0},
+        {"Connections", ManyConnections(DupDetails::kMaxRows + 1) + kGoodCall,
+            "ダイヤルアップ接続サービスの明細は 32,767 件まで", 0, 32767},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statement statement;
+        const LoadResult failure = LoadStatementFromBytes(c.text, u"full.csv", statement);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->line, 32768);
+        EXPECT_NE(failure->message.find(U16(c.message)), std::u16string::npos)
+            << platform::utf8::Encode(failure->message);
+        EXPECT_EQ(statement.telDetails.Count(), c.calls);
+        EXPECT_EQ(statement.dupDetails.Count(), c.connections);
+    }
 }
 
 TEST(LoadStatement, RunsItsPointsAroundTheRead)

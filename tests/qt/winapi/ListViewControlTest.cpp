@@ -190,6 +190,38 @@ TEST(ListViewMessages, SortingKeepsEqualRowsInOrderAndReordersOnlyAtTheEnd)
     EXPECT_EQ(SendMessageA(&list, LVM_SORTITEMS, 42, 0), 0) << "no callback, no sort";
 }
 
+namespace {
+
+// Compares rows by their item data's remainder by three, so that a third of
+// the rows share each key.
+int CompareByThirds(LPARAM first, LPARAM second, LPARAM)
+{
+    return static_cast<int>(first % 3) - static_cast<int>(second % 3);
+}
+
+} // namespace
+
+TEST(ListViewMessages, SortingManyRowsWithEqualKeysKeepsTheirOrder)
+{
+    // Few rows are kept in order by any sort; this many are not by an unstable one.
+    constexpr int kRows = 600;
+    ListView list;
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back({std::to_string(i)});
+    Fill(list, rows, 1);
+    std::vector<std::string> expected[3];
+    for (int row = 0; row < kRows; ++row)
+        expected[list.ItemData(row) % 3].push_back(std::to_string(row));
+
+    EXPECT_EQ(SendMessageA(&list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&CompareByThirds)), 1);
+
+    std::vector<std::string> inOrder;
+    for (const auto& group : expected)
+        inOrder.insert(inOrder.end(), group.begin(), group.end());
+    EXPECT_EQ(Column(list, 0), inOrder);
+}
+
 TEST(ListViewControl, IsAListViewAndOtherWindowsAnswerNothing)
 {
     ListView list;
