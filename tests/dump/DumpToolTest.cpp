@@ -17,23 +17,25 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-using ToolRun = testsupport::ProgramRun;
+using testsupport::ProgramRun;
+using testsupport::ReadAll;
+using testsupport::Utf8Path;
 
 class DumpTool : public testsupport::ProgramTest {
 protected:
-    fs::path WriteFile(const std::string& name, const std::string& bytes)
+    fs::path WriteFile(const fs::path& name, const std::string& bytes)
     {
         const fs::path path = dir_ / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
 
-    ToolRun RunDump(const std::vector<std::string>& args) { return runProgram("", MARROWICK_DUMP_PROGRAM, args); }
+    ProgramRun RunDump(const std::vector<std::string>& args) { return runProgram(MARROWICK_DUMP_PROGRAM, args); }
 };
 
 TEST_F(DumpTool, PrintsACompleteLoadAndExitsWithZero)
 {
-    const ToolRun run = RunDump({MARROWICK_SAMPLES_DIR "/2003-06-week.csv"});
+    const ProgramRun run = RunDump({MARROWICK_SAMPLES_DIR "/2003-06-week.csv"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     ASSERT_FALSE(run.out.empty());
@@ -45,12 +47,24 @@ TEST_F(DumpTool, PrintsACompleteLoadAndExitsWithZero)
     EXPECT_EQ(output["DupDetails"].size(), 2u);
 }
 
-TEST_F(DumpTool, OpensAFileByItsRealName)
+TEST_F(DumpTool, OpensAFileByItsRealNameAndPrintsTheSameJsonOnEverySystem)
 {
-    const fs::path path = WriteFile("明細 2003年4月 (控え).csv", Cp932("02,ご請求金額,1500\r\n"));
-    const ToolRun run = RunDump({path.string()});
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(json::parse(run.out)["summary"]["txtTotal"], "1,500");
+    // Japanese names, and names that code page 932 cannot hold: on Windows
+    // these reach the tool only through its UTF-16 command line.
+    const std::u8string names[] = {
+        u8"明細 2003年6月 (控え).csv",
+        u8"Relevé_☎_\U0001F4DE.csv",
+    };
+    const std::string sample = ReadAll(MARROWICK_SAMPLES_DIR "/2003-06-week.csv");
+    const std::string expected = ReadAll(MARROWICK_TEST_DATA_DIR "/dump/2003-06-week.json");
+    ASSERT_FALSE(expected.empty());
+    for (const std::u8string& name : names) {
+        const ProgramRun run = RunDump({Utf8Path(WriteFile(name, sample))});
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, expected);
+    }
 }
 
 TEST_F(DumpTool, AFailedLoadPrintsWhatWasReadWithTheErrorAndExitsWithOne)
@@ -59,7 +73,7 @@ TEST_F(DumpTool, AFailedLoadPrintsWhatWasReadWithTheErrorAndExitsWithOne)
         Cp932("01,ご利用明細,03-0142-7788,住宅用,2003/04/01～2003/04/30\r\n"
               "12,03-0142-7788,2003/04/01,09:05:03,03-0263-1150,東京,3:07,10,市内\r\n"
               "12,03-0142-7788,2003/04/02,25:00:00,03-0263-1150,東京,1:00,10,市内\r\n"));
-    const ToolRun run = RunDump({path.string()});
+    const ProgramRun run = RunDump({Utf8Path(path)});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
     const json output = json::parse(run.out);
@@ -72,7 +86,7 @@ TEST_F(DumpTool, AFailedLoadPrintsWhatWasReadWithTheErrorAndExitsWithOne)
 
 TEST_F(DumpTool, AFileThatCannotBeOpenedIsAFailedLoad)
 {
-    const ToolRun run = RunDump({(dir_ / "missing.csv").string()});
+    const ProgramRun run = RunDump({Utf8Path(dir_ / "missing.csv")});
     EXPECT_EQ(run.status, 1);
     const json output = json::parse(run.out);
     EXPECT_TRUE(output["TelDetails"].empty());
@@ -91,7 +105,7 @@ TEST_F(DumpTool, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
         {"-x"},
     };
     for (const auto& args : cases) {
-        const ToolRun run = RunDump(args);
+        const ProgramRun run = RunDump(args);
         SCOPED_TRACE(testing::PrintToString(args));
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
@@ -111,8 +125,7 @@ TEST_F(DumpTool, AFileWhoseNameStartsWithADashIsReadAfterTheEndOfOptionsOrAsAPat
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const ToolRun run
-            = runProgram("cd " + testsupport::ShellQuoted(dir_.string()) + " &&", MARROWICK_DUMP_PROGRAM, args);
+        const ProgramRun run = runProgram(MARROWICK_DUMP_PROGRAM, args, {dir_, {}});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(json::parse(run.out)["summary"]["txtTelNum"], "03-0142-7790");
     }
@@ -120,7 +133,7 @@ TEST_F(DumpTool, AFileWhoseNameStartsWithADashIsReadAfterTheEndOfOptionsOrAsAPat
 
 TEST_F(DumpTool, VersionGivesTheVersionOnStandardOutput)
 {
-    const ToolRun run = RunDump({"--version"});
+    const ProgramRun run = RunDump({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "marrowick-dump 0.01\n");
@@ -128,7 +141,7 @@ TEST_F(DumpTool, VersionGivesTheVersionOnStandardOutput)
 
 TEST_F(DumpTool, HelpGivesTheUsageOnStandardOutput)
 {
-    const ToolRun run = RunDump({"--help"});
+    const ProgramRun run = RunDump({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("使い方: marrowick-dump [--] FILE"), std::string::npos) << run.out;

@@ -29,11 +29,21 @@ namespace {
 std::atomic<std::size_t> heapInUse{0};
 std::atomic<std::size_t> heapPeak{0};
 
+// What a block takes from the heap, as its allocator counts it.
+std::size_t BlockSize(void* block)
+{
+#ifdef _WIN32
+    return _msize(block);
+#else
+    return malloc_usable_size(block);
+#endif
+}
+
 void* Allocate(std::size_t size) noexcept
 {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block) {
-        const std::size_t now = heapInUse += malloc_usable_size(block);
+        const std::size_t now = heapInUse += BlockSize(block);
         std::size_t peak = heapPeak;
         while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) { }
     }
@@ -43,7 +53,7 @@ void* Allocate(std::size_t size) noexcept
 void Release(void* block) noexcept
 {
     if (block) {
-        heapInUse -= malloc_usable_size(block);
+        heapInUse -= BlockSize(block);
         std::free(block);
     }
 }

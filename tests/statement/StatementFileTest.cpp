@@ -67,12 +67,12 @@ TEST_F(StatementFile, FileThatCannotBeOpenedIsAFailure)
     Statement statement;
     ASSERT_FALSE(LoadStatement(Write("good.csv", Cp932(kStatement)), statement));
     int starts = 0, ends = 0;
-    const auto missing = folder_ / "ない.csv";
+    const auto missing = folder_ / u8"ない.csv";
     const LoadResult failure = LoadStatement(missing, statement, {[&] { ++starts; }, [&] { ++ends; }});
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->line, 0);
-    EXPECT_EQ(
-        failure->message, U16("ファイル「" + missing.string() + "」を開けませんでした。\nファイルが見つかりません。"));
+    EXPECT_EQ(failure->message,
+        U16("ファイル「") + missing.u16string() + U16("」を開けませんでした。\nファイルが見つかりません。"));
     EXPECT_FALSE(statement.telDetails.HasRows());
     EXPECT_EQ(statement.summary.txtTelNum, u"03-1234-5678");
     EXPECT_EQ(starts, 1);

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,13 +19,16 @@ struct ProgramRun {
     std::string err;
 };
 
-inline std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+/// Where and with what a program runs.
+struct RunSettings {
+    std::filesystem::path workingDirectory; ///< empty: the test's own
+    std::vector<std::string> unsetVariables; ///< environment variables the program does not get
+};
+
+/// Runs program with args (UTF-8 text) as its command line and waits for it
+/// to end. Its output and error streams go through files in scratch.
+ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+    const std::filesystem::path& scratch, const RunSettings& settings = {});
 
 inline std::string ReadAll(const std::filesystem::path& path)
 {
@@ -35,35 +36,11 @@ inline std::string ReadAll(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-/// Runs program with args through the shell, after the shell words in
-/// prefix (such as "env -u DISPLAY"); its error stream goes through errPath.
-inline ProgramRun RunProgram(const std::string& prefix, const std::string& program,
-    const std::vector<std::string>& args, const std::filesystem::path& errPath)
+/// UTF-8 text of a path, for an argument.
+inline std::string Utf8Path(const std::filesystem::path& path)
 {
-    // Appended piece by piece: GCC 12 at -O3 takes " " + ShellQuoted(...) for an
-    // overlapping copy and warns falsely (-Wrestrict).
-    std::string command = prefix;
-    command += ' ';
-    command += ShellQuoted(program);
-    for (const std::string& arg : args) {
-        command += ' ';
-        command += ShellQuoted(arg);
-    }
-    command += " 2>";
-    command += ShellQuoted(errPath.string());
-
-    ProgramRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadAll(errPath);
-    return run;
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
 }
 
 /// A fixture with a folder of its own for each test, named after the test.
@@ -74,13 +51,14 @@ protected:
         dir_ = std::filesystem::temp_directory_path()
             / ("marrowick-" + std::to_string(getpid()) + "-"
                 + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        std::filesystem::create_directories(dir_ / "streams");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    ProgramRun runProgram(const std::string& prefix, const std::string& program, const std::vector<std::string>& args)
+    ProgramRun runProgram(
+        const std::filesystem::path& program, const std::vector<std::string>& args, const RunSettings& settings = {})
     {
-        return RunProgram(prefix, program, args, dir_ / "stderr.txt");
+        return RunProgram(program, args, dir_ / "streams", settings);
     }
 
     std::filesystem::path dir_;

@@ -14,7 +14,7 @@ protected:
     // Runs the viewer as from a console without any display.
     testsupport::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args)
     {
-        return runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", MARROWICK_PROGRAM, args);
+        return runProgram(MARROWICK_PROGRAM, args, {{}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
     }
 };
 
