@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr std::string_view kUsageText
@@ -27,11 +32,8 @@ bool Write(std::FILE* stream, std::string_view text)
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(const cmdline::CommandLine& line)
 {
-    const cmdline::CommandLine line = cmdline::ParseCommandLine(argc, argv, {1, 1});
     switch (line.request) {
     case cmdline::Request::Version:
         return Write(stdout, cmdline::VersionLine("marrowick-dump")) ? kLoaded : kLoadFailed;
@@ -55,3 +57,22 @@ int main(int argc, char** argv)
     }
     return failure ? kLoadFailed : kLoaded;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// Windows gives main() its arguments in the ANSI code page, which turns every
+// character outside it into '?'; wmain() has them as typed. The output is UTF-8
+// bytes, written as they are: in text mode each "\n" would become "\r\n".
+int wmain(int argc, wchar_t** argv)
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return Run(cmdline::ParseCommandLine(argc, argv, {1, 1}));
+}
+#else
+int main(int argc, char** argv)
+{
+    return Run(cmdline::ParseCommandLine(argc, argv, {1, 1}));
+}
+#endif
