@@ -14,6 +14,18 @@ template <typename Char> bool Is(const Char* argument, std::string_view option)
     return argument[i] == Char{};
 }
 
+// Narrow arguments are UTF-8, as on Linux: built from plain char, a path on
+// Windows would take each byte for a character of its own.
+std::filesystem::path PathOf(const char* argument)
+{
+    return std::u8string_view(reinterpret_cast<const char8_t*>(argument));
+}
+
+std::filesystem::path PathOf(const wchar_t* argument)
+{
+    return argument;
+}
+
 std::string Utf8(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
@@ -27,7 +39,7 @@ template <typename Char> CommandLine Parse(int argc, const Char* const* argv, Fi
     for (int i = 1; i < argc; ++i) {
         const Char* argument = argv[i];
         if (optionsEnded || argument[0] != Char{'-'}) {
-            line.files.emplace_back(argument);
+            line.files.push_back(PathOf(argument));
         } else if (Is(argument, "--")) {
             optionsEnded = true;
         } else if (Is(argument, "--version")) {
@@ -35,7 +47,7 @@ template <typename Char> CommandLine Parse(int argc, const Char* const* argv, Fi
         } else if (Is(argument, "--help") || Is(argument, "-h")) {
             return {Request::Help, {}, {}};
         } else {
-            return {Request::Wrong, {}, "知らないオプションです: " + Utf8(argument)};
+            return {Request::Wrong, {}, "知らないオプションです: " + Utf8(PathOf(argument))};
         }
     }
     if (line.files.size() < count.least)

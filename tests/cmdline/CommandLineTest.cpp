@@ -28,8 +28,10 @@ cmdline::CommandLine Parse(std::vector<const char*> arguments, FileCount count)
 std::vector<std::string> Names(const std::vector<std::filesystem::path>& files)
 {
     std::vector<std::string> names;
-    for (const auto& file : files)
-        names.push_back(file.string());
+    for (const auto& file : files) {
+        const std::u8string name = file.u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
     return names;
 }
 
