@@ -76,8 +76,10 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
     const std::filesystem::path outPath = scratch / "stdout.txt";
     const std::filesystem::path errPath = scratch / "stderr.txt";
     std::wstring commandLine = QuotedArgument(program.wstring());
-    for (const std::string& arg : args)
-        commandLine += L" " + QuotedArgument(Wide(arg));
+    for (const std::string& arg : args) {
+        commandLine += L' ';
+        commandLine += QuotedArgument(Wide(arg));
+    }
     std::wstring environment;
     if (!settings.unsetVariables.empty())
         environment = EnvironmentWithout(settings.unsetVariables);
