@@ -51,7 +51,7 @@ const unsigned char* CopyAscii(const unsigned char* in, const unsigned char* end
 Decoded DecodeOne(std::string_view bytes)
 {
     const auto first = static_cast<unsigned char>(bytes[0]);
-    if (first < 0x80)
+    if (first <= 0x80) // ASCII, and 0x80, which Windows reads as U+0080
         return {first, 1};
     if (first >= 0xA1 && first <= 0xDF) // half-width katakana
         return {static_cast<char16_t>(0xFF61 + (first - 0xA1)), 1};
@@ -121,11 +121,13 @@ Encoded EncodeOne(char16_t unit)
         return {{static_cast<char>(unit), 0}, 1};
     if (unit >= 0xFF61 && unit <= 0xFF9F)
         return {{static_cast<char>(0xA1 + (unit - 0xFF61)), 0}, 1};
-    const auto* found = std::lower_bound(std::begin(kUnicodeToDoubleByte), std::end(kUnicodeToDoubleByte), unit,
+    const auto* found = std::lower_bound(std::begin(kUnicodeToCode), std::end(kUnicodeToCode), unit,
         [](const std::pair<char16_t, std::uint16_t>& entry, char16_t key) { return entry.first < key; });
-    if (found != std::end(kUnicodeToDoubleByte) && found->first == unit)
-        return {{static_cast<char>(found->second >> 8), static_cast<char>(found->second & 0xFF)}, 2};
-    return {{'?', 0}, 1};
+    if (found == std::end(kUnicodeToCode) || found->first != unit)
+        return {{'?', 0}, 1};
+    if (found->second <= 0xFF) // U+0080 and the private-use characters of single bytes
+        return {{static_cast<char>(found->second), 0}, 1};
+    return {{static_cast<char>(found->second >> 8), static_cast<char>(found->second & 0xFF)}, 2};
 }
 
 } // namespace

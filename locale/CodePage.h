@@ -15,9 +15,10 @@ constexpr bool IsLeadByte(unsigned char byte)
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-/// Decodes one character at the start of bytes (which must not be empty).
-/// Gives the UTF-16 unit and how many bytes it took; bytes that form no
-/// character decode to U+FFFD, a stray lead byte taking only itself.
+/// Decodes one character at the start of bytes (which must not be empty), as
+/// Windows reads code page 932. Gives the UTF-16 unit and how many bytes it
+/// took; bytes that form no character (those Windows' strict reading rejects)
+/// decode to U+FFFD, a stray lead byte taking only itself.
 struct Decoded {
     char16_t unit;
     std::size_t length;
@@ -37,7 +38,8 @@ bool IsValid(std::string_view bytes);
 /// True when the code page has a code for the character.
 bool CanEncode(char16_t unit);
 
-/// Encodes UTF-16 to code page 932; a character it has no code for becomes '?'.
+/// Encodes UTF-16 to code page 932 with the codes Windows writes; a character
+/// it has no code for becomes '?' (no look-alike "best fit" in its place).
 std::string Encode(std::u16string_view text);
 
 /// Encodes the start of text into out: as many whole characters as fit in

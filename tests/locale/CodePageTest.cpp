@@ -20,7 +20,7 @@ TEST(Cp932, DecodesMicrosoftsMapping)
         {"\xFA\x40", u"\u2170"}, // IBM extension: small roman one
         {"\xF0\x40", u"\uE000"}, // user-defined area
         {"\xB1\xDD", u"\uFF71\uFF9D"}, // half-width katakana
-        {"\x91\xE5\x8D\xE3", u"大阪"}, {"\x80\xA0\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\x91\xE5\x8D\xE3", u"大阪"}, {"\x80\xA0\xFD\xFE\xFF", u"\u0080\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\x81,", u"\uFFFD,"}, // a lead byte without a trail keeps the next byte
         {"\x81", u"\uFFFD"}, // a lead byte at the end
         {"\x85\x40", u"\uFFFD"}, // an unassigned pair
@@ -29,12 +29,21 @@ TEST(Cp932, DecodesMicrosoftsMapping)
         EXPECT_EQ(cp932::Decode(bytes), text);
 }
 
-TEST(Cp932, EncodesWithThePreferredCode)
+TEST(Cp932, EncodesWithTheCodeWindowsWrites)
 {
-    EXPECT_EQ(cp932::Encode(u"大阪～"), "\x91\xE5\x8D\xE3\x81\x60");
-    EXPECT_EQ(cp932::Encode(u"\uFF71"), "\xB1");
-    EXPECT_EQ(cp932::Encode(u"\u2252"), "\x81\xE0"); // NEC duplicate: the JIS code is preferred
-    EXPECT_EQ(cp932::Encode(u"\u00E9\U0001F4DE"), "???"); // no code: one '?' per UTF-16 unit
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"大阪～", "\x91\xE5\x8D\xE3\x81\x60"}, {u"\uFF71", "\xB1"}, // half-width katakana
+        {u"\u2252", "\x81\xE0"}, // also an NEC special character: the JIS code
+        {u"\uFFE2", "\x81\xCA"}, // also NEC-selected and IBM: the JIS code
+        {u"\u2160", "\x87\x54"}, // also an IBM extension: the NEC special character
+        {u"\u2170", "\xFA\x40"}, // also NEC-selected: the IBM extension
+        {u"\u7E8A", "\xFA\x5C"}, // also NEC-selected: the IBM extension
+        {u"\u0080", "\x80"}, {u"\uF8F0\uF8F3", "\xA0\xFF"}, // private-use characters of single bytes
+        {u"\u00E9\U0001F4DE", "???"}, // no code: one '?' per UTF-16 unit
+        {u"\u00A5", "?"}, // no look-alike (Windows' "best fit" writes a backslash)
+    };
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(cp932::Encode(text), bytes) << platform::utf8::Encode(text);
 }
 
 TEST(Cp932, EncodesTheStartThatFitsInABuffer)

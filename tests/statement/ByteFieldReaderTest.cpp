@@ -48,7 +48,7 @@ TEST(ByteFieldReader, FindsSeparatorsAtEveryPlaceInALongField)
 TEST(ByteFieldReader, AQuoteTakenOutJoinsNoBytesIntoACharacter)
 {
     const std::string call
-        = "12,03-0142-7788,2003/04/01,09:05:03,06-0318-2290,\"a\"\"b\x97\"\x80,3:07,10,\"\x97\"\x80\r\n";
+        = "12,03-0142-7788,2003/04/01,09:05:03,06-0318-2290,\"a\"\"b\x97\"\xA0,3:07,10,\"\x97\"\xA0\r\n";
     statement::Statement loaded;
     ASSERT_FALSE(statement::LoadStatementFromBytes(call, u"quotes.csv", loaded));
     ASSERT_EQ(loaded.telDetails.Count(), 1);

@@ -338,8 +338,8 @@ TEST(LoadStatement, ReadsUtf8ResavedByAnEditor)
 TEST(LoadStatement, DecodesInvalidCodePageBytesAsReplacement)
 {
     Statement statement;
-    // 0x80 is no character; 0x81 followed by a comma is a lead byte without its trail.
-    const std::string bytes = "12,a,2003/04/01,9:00:00,b,\x80\x81,1:00,10,\x83\n";
+    // 0xA0 is no character; 0x81 followed by a comma is a lead byte without its trail.
+    const std::string bytes = "12,a,2003/04/01,9:00:00,b,\xA0\x81,1:00,10,\x83\n";
     EXPECT_FALSE(LoadStatementFromBytes(bytes, u"bad.csv", statement));
     ASSERT_EQ(statement.telDetails.Count(), 1);
     EXPECT_EQ(statement.telDetails.At(1).DestArea, u"\uFFFD\uFFFD");
