@@ -1,0 +1,47 @@
+#include "analysis/Breakdown.h"
+
+#include "analysis/Grouping.h"
+#include "analysis/ReadBack.h"
+
+namespace analysis {
+
+Breakdown::Breakdown(std::vector<BreakdownEntry> entries, std::shared_ptr<const std::u16string> keyTexts)
+    : entries_(std::move(entries))
+    , keyTexts_(std::move(keyTexts))
+{
+}
+
+// Each table is read in one pass, each row once, for every breakdown alike.
+CallBreakdowns BreakDownCalls(const statement::TelDetails& calls)
+{
+    Tally all;
+    DayGroups byDay;
+    TextGroups byArea;
+    TextGroups byKind;
+    TextGroups byNumber;
+    for (int i = 1; i <= calls.Count(); ++i) {
+        const auto& call = calls.At(i);
+        const std::optional<double> seconds = ReadRowSeconds(call.Duration);
+        all.Add(seconds, call.Charge);
+        byDay[call.StartTime.DayNumber()].Add(seconds, call.Charge);
+        byArea[call.DestArea].Add(seconds, call.Charge);
+        byKind[call.CallKind].Add(seconds, call.Charge);
+        byNumber[call.DestTelNum].Add(seconds, call.Charge);
+    }
+    return {all.Entry({}), byDay.ByDate(), byArea.ByCharge(), byKind.ByCharge(), byNumber.ByCharge()};
+}
+
+ConnectionBreakdowns BreakDownConnections(const statement::DupDetails& connections)
+{
+    Tally all;
+    DayGroups byDay;
+    for (int i = 1; i <= connections.Count(); ++i) {
+        const auto& connection = connections.At(i);
+        const std::optional<double> seconds = ReadRowSeconds(connection.Duration);
+        all.Add(seconds, connection.Charge);
+        byDay[connection.StartTime.DayNumber()].Add(seconds, connection.Charge);
+    }
+    return {all.Entry({}), byDay.ByDate()};
+}
+
+} // namespace analysis

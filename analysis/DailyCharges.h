@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analysis/Analysis.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace analysis {
+
+/// The charge of one day's calls and connections.
+struct DayCharge {
+    std::int64_t dayNumber = 0;
+    std::int64_t calls = 0;
+    std::int64_t connections = 0;
+};
+
+/// Beyond this many days a chart shows only the days with usage.
+inline constexpr std::int64_t kMaxChartDays = 366;
+
+/// One entry for every day from the first to the last of the statement's
+/// period (txtDateStart to txtDateEnd, when both read as dates) and of the days
+/// with usage, so that a day without usage is there with no charge. When that
+/// span is longer than kMaxChartDays, only the days with usage.
+std::vector<DayCharge> ChargesPerDay(const StatementAnalysis& analysis, const statement::StatementSummary& summary);
+
+} // namespace analysis

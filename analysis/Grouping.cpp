@@ -1,0 +1,135 @@
+#include "analysis/Grouping.h"
+
+#include "analysis/ChargeOrder.h"
+#include "analysis/ReadBack.h"
+#include "locale/Locale.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace analysis {
+namespace {
+
+constexpr std::size_t kFirstSlots = 64;
+
+// Four code units at a time, mixed by multiplication: most keys (numbers
+// called) are a dozen units long, and one row takes three lookups.
+std::uint64_t Hash(std::u16string_view key)
+{
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
+    std::uint64_t hash = key.size() * kMultiplier;
+    std::size_t i = 0;
+    for (; i + 4 <= key.size(); i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + i, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    }
+    std::uint64_t rest = 0;
+    for (; i < key.size(); ++i)
+        rest = rest << 16 | key[i];
+    hash = (hash ^ rest) * kMultiplier;
+    return hash ^ (hash >> 29);
+}
+
+} // namespace
+
+BreakdownEntry Tally::Entry(std::u16string_view key) const
+{
+    BreakdownEntry entry{key, count, std::nullopt, charge};
+    if (!secondsUnreadable)
+        entry.seconds = WholeSeconds(seconds);
+    return entry;
+}
+
+TextGroups::TextGroups()
+    : slots_(kFirstSlots)
+{
+}
+
+Tally& TextGroups::operator[](std::u16string_view key)
+{
+    const std::uint64_t hash = Hash(key);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = slots_[i];
+        if (slot.group == 0) {
+            groups_.push_back({key, hash, {}});
+            slot = {tag, static_cast<std::uint32_t>(groups_.size())};
+            Tally& tally = groups_.back().tally;
+            if (groups_.size() * 2 > slots_.size())
+                Grow();
+            return tally;
+        }
+        if (slot.tag == tag && groups_[slot.group - 1].key == key)
+            return groups_[slot.group - 1].tally;
+    }
+}
+
+void TextGroups::Grow()
+{
+    std::vector<Slot> slots(slots_.size() * 2);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const std::uint64_t hash = groups_[g].hash;
+        std::size_t i = hash & mask;
+        while (slots[i].group != 0)
+            i = (i + 1) & mask;
+        slots[i] = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(g + 1)};
+    }
+    slots_ = std::move(slots);
+}
+
+Breakdown TextGroups::ByCharge() const
+{
+    std::vector<ChargeKey> keys;
+    keys.reserve(groups_.size());
+    for (const Group& group : groups_)
+        keys.push_back({group.tally.charge, group.key});
+    std::vector<BreakdownEntry> entries;
+    entries.reserve(groups_.size());
+    for (const std::uint32_t i : OrderByCharge(keys))
+        entries.push_back(groups_[i].tally.Entry(groups_[i].key));
+    return {std::move(entries), nullptr};
+}
+
+Tally& DayGroups::operator[](std::int64_t dayNumber)
+{
+    // Rows mostly come in date order, so the day of the row before is tried first.
+    if (last_ < groups_.size() && groups_[last_].first == dayNumber)
+        return groups_[last_].second;
+    const auto [found, added] = index_.try_emplace(dayNumber, groups_.size());
+    if (added)
+        groups_.emplace_back(dayNumber, Tally{});
+    last_ = found->second;
+    return groups_[last_].second;
+}
+
+Breakdown DayGroups::ByDate()
+{
+    std::sort(groups_.begin(), groups_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    index_.clear();
+    last_ = groups_.size();
+    // All the keys' texts in one string, which the breakdown keeps.
+    auto texts = std::make_shared<std::u16string>();
+    texts->reserve(groups_.size() * 10);
+    std::vector<std::size_t> ends;
+    ends.reserve(groups_.size());
+    for (const auto& [day, tally] : groups_) {
+        const statement::DateTime::Civil date = statement::DateTime{day * 86'400}.Date();
+        platform::locale_ja::AppendShortDate(*texts, date.year, date.month, date.day);
+        ends.push_back(texts->size());
+    }
+    std::vector<BreakdownEntry> entries;
+    entries.reserve(groups_.size());
+    const std::u16string_view keys = *texts;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const std::size_t start = i == 0 ? 0 : ends[i - 1];
+        entries.push_back(groups_[i].second.Entry(keys.substr(start, ends[i] - start)));
+        entries.back().dayNumber = groups_[i].first;
+    }
+    return {std::move(entries), std::move(texts)};
+}
+
+} // namespace analysis

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "analysis/Breakdown.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace analysis {
+
+/// An entry while rows are added to it; the time is summed unrounded.
+struct Tally {
+    int count = 0;
+    bool secondsUnreadable = false;
+    double seconds = 0;
+    std::int64_t charge = 0;
+
+    void Add(const std::optional<double>& rowSeconds, std::int16_t rowCharge)
+    {
+        ++count;
+        if (rowSeconds)
+            seconds += *rowSeconds;
+        else
+            secondsUnreadable = true;
+        charge += rowCharge;
+    }
+
+    BreakdownEntry Entry(std::u16string_view key) const;
+};
+
+/// Rows grouped by a text, in an open-addressing table of views into the rows:
+/// one hash and, almost always, one comparison per row, and no copy of a text.
+class TextGroups {
+public:
+    TextGroups();
+
+    Tally& operator[](std::u16string_view key);
+
+    /// By charge, highest first; equal charges by key in ordinal order.
+    Breakdown ByCharge() const;
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t group = 0; // index + 1; 0 for an empty slot
+    };
+    struct Group {
+        std::u16string_view key;
+        std::uint64_t hash;
+        Tally tally;
+    };
+
+    void Grow();
+
+    std::vector<Slot> slots_;
+    std::vector<Group> groups_;
+};
+
+/// Rows grouped by the day they started.
+class DayGroups {
+public:
+    Tally& operator[](std::int64_t dayNumber);
+
+    /// By date; the breakdown holds the keys' texts.
+    Breakdown ByDate();
+
+private:
+    std::vector<std::pair<std::int64_t, Tally>> groups_;
+    std::unordered_map<std::int64_t, std::size_t> index_;
+    std::size_t last_ = 0;
+};
+
+} // namespace analysis
