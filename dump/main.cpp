@@ -1,6 +1,8 @@
 // marrowick-dump [--] FILE: prints a statement file as one JSON object in UTF-8.
 
+#include "analysis/Analysis.h"
 #include "cmdline/CommandLine.h"
+#include "dump/AnalysisJson.h"
 #include "dump/StatementJson.h"
 
 #include <cstdio>
@@ -18,8 +20,11 @@ namespace {
 
 constexpr std::string_view kUsageText
     = "使い方: marrowick-dump [--] FILE\n"
+      "        marrowick-dump --analysis [--] FILE\n"
       "利用明細のファイル FILE を読み込み、その内容を一つの JSON オブジェクトとして"
       "標準出力に UTF-8 で書き出します。\n"
+      "  --analysis 内容の代わりに、明細書の小計・合計と明細の行との照合、"
+      "日別・地域別・区分別・通話先別の集計を書き出します (最初の引数に)\n"
       "  --help     この説明を表示します\n"
       "  --version  バージョンを表示します\n"
       "  --         以後の引数をファイル名として扱います (\"-\" で始まる名前のため)\n"
@@ -27,13 +32,22 @@ constexpr std::string_view kUsageText
 
 enum ExitCode { kLoaded = 0, kLoadFailed = 1, kWrongArguments = 2 };
 
+template <typename Char> constexpr const Char* kAnalysisOption = nullptr;
+template <> constexpr const char* kAnalysisOption<char> = "--analysis";
+template <> constexpr const wchar_t* kAnalysisOption<wchar_t> = L"--analysis";
+
 bool Write(std::FILE* stream, std::string_view text)
 {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
-int Run(const cmdline::CommandLine& line)
+// "--analysis" comes first; the arguments after it are read as the plain
+// export's are, with it standing where the program's name stands.
+template <typename Char> int Run(int argc, Char** argv)
 {
+    const bool analysisWanted = argc > 1 && std::basic_string_view<Char>(argv[1]) == kAnalysisOption<Char>;
+    const int skipped = analysisWanted ? 1 : 0;
+    const cmdline::CommandLine line = cmdline::ParseCommandLine(argc - skipped, argv + skipped, {1, 1});
     switch (line.request) {
     case cmdline::Request::Version:
         return Write(stdout, cmdline::VersionLine("marrowick-dump")) ? kLoaded : kLoadFailed;
@@ -49,7 +63,10 @@ int Run(const cmdline::CommandLine& line)
 
     statement::Statement statement;
     const statement::LoadResult failure = statement::LoadStatement(line.files.front(), statement);
-    dump::WriteStatementJson(std::cout, statement, failure);
+    if (analysisWanted)
+        dump::WriteAnalysisJson(std::cout, analysis::AnalyseStatement(statement, failure));
+    else
+        dump::WriteStatementJson(std::cout, statement, failure);
     std::cout << '\n' << std::flush;
     if (!std::cout) {
         Write(stderr, "marrowick-dump: 標準出力に書き出せませんでした。\n");
@@ -68,11 +85,11 @@ int wmain(int argc, wchar_t** argv)
 {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    return Run(cmdline::ParseCommandLine(argc, argv, {1, 1}));
+    return Run(argc, argv);
 }
 #else
 int main(int argc, char** argv)
 {
-    return Run(cmdline::ParseCommandLine(argc, argv, {1, 1}));
+    return Run(argc, argv);
 }
 #endif

@@ -103,6 +103,9 @@ TEST_F(DumpTool, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
         {MARROWICK_SAMPLES_DIR "/2003-04.csv", MARROWICK_SAMPLES_DIR "/2003-05.csv"},
         {"--pretty", MARROWICK_SAMPLES_DIR "/2003-04.csv"},
         {"-x"},
+        {"--analysis"},
+        {"--analysis", MARROWICK_SAMPLES_DIR "/2003-04.csv", MARROWICK_SAMPLES_DIR "/2003-05.csv"},
+        {MARROWICK_SAMPLES_DIR "/2003-04.csv", "--analysis"},
     };
     for (const auto& args : cases) {
         const ProgramRun run = RunDump(args);
@@ -137,6 +140,69 @@ TEST_F(DumpTool, VersionGivesTheVersionOnStandardOutput)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "marrowick-dump 0.01\n");
+}
+
+TEST_F(DumpTool, AnalysisPrintsTheCheckAndTheBreakdowns)
+{
+    const ProgramRun run = RunDump({"--analysis", MARROWICK_SAMPLES_DIR "/2003-06-week.csv"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const json output = json::parse(run.out);
+    EXPECT_EQ(output["complete"], true);
+    EXPECT_TRUE(output["error"].is_null());
+
+    const json expectedChecks = json::parse(R"([
+        {"name": "TelCount", "statement": 6, "details": 6, "matches": true},
+        {"name": "TelTime", "statement": 1500, "details": 1500, "matches": true},
+        {"name": "TelCharge", "statement": 1070, "details": 1070, "matches": true},
+        {"name": "DupCount", "statement": 2, "details": 2, "matches": true},
+        {"name": "DupTime", "statement": 4011, "details": 4011, "matches": true},
+        {"name": "DupCharge", "statement": 230, "details": 230, "matches": true},
+        {"name": "Total", "statement": 1300, "details": 1300, "matches": true}])");
+    EXPECT_EQ(output["checks"], expectedChecks);
+
+    EXPECT_EQ(output["calls"]["byDay"], json::parse(R"([
+        {"key": "2003/06/01", "count": 2, "seconds": 291, "charge": 250},
+        {"key": "2003/06/02", "count": 1, "seconds": 189, "charge": 200},
+        {"key": "2003/06/04", "count": 1, "seconds": 757, "charge": 520},
+        {"key": "2003/06/06", "count": 1, "seconds": 197, "charge": 20},
+        {"key": "2003/06/07", "count": 1, "seconds": 66, "charge": 80}])"));
+    EXPECT_EQ(output["calls"]["byArea"], json::parse(R"([
+        {"key": "携帯電話", "count": 1, "seconds": 757, "charge": 520},
+        {"key": "大阪", "count": 2, "seconds": 432, "charge": 440},
+        {"key": "札幌", "count": 1, "seconds": 66, "charge": 80},
+        {"key": "東京", "count": 2, "seconds": 245, "charge": 30}])"));
+    // Equal charges: 携 U+643A orders before 県 U+770C.
+    EXPECT_EQ(output["calls"]["byKind"], json::parse(R"([
+        {"key": "携帯", "count": 1, "seconds": 757, "charge": 520},
+        {"key": "県外", "count": 3, "seconds": 498, "charge": 520},
+        {"key": "市内", "count": 2, "seconds": 245, "charge": 30}])"));
+    EXPECT_EQ(output["calls"]["byNumber"].size(), 6u);
+    EXPECT_EQ(output["calls"]["byNumber"][0],
+        json::parse(R"({"key": "090-0861-1674", "count": 1, "seconds": 757, "charge": 520})"));
+    EXPECT_EQ(output["connections"]["byDay"], json::parse(R"([
+        {"key": "2003/06/01", "count": 1, "seconds": 2461, "charge": 140},
+        {"key": "2003/06/06", "count": 1, "seconds": 1550, "charge": 90}])"));
+}
+
+TEST_F(DumpTool, AnalysisOfAFailedLoadIsIncompleteWithNullsWhereNothingReadsAndExitsWithOne)
+{
+    const fs::path path = WriteFile("broken.csv",
+        Cp932("10,電話サービス,2,0:04:07,五十\r\n"
+              "12,03-0142-7788,2003/04/01,09:05:03,03-0263-1150,東京,3:07,10,市内\r\n"
+              "12,03-0142-7788,2003/04/02,25:00:00,03-0263-1150,東京,1:00,40,市内\r\n"));
+    const ProgramRun run = RunDump({"--analysis", Utf8Path(path)});
+    EXPECT_EQ(run.status, 1);
+    const json output = json::parse(run.out);
+    EXPECT_EQ(output["complete"], false);
+    EXPECT_NE(output["error"]["message"].get<std::string>().find("25:00:00"), std::string::npos);
+    EXPECT_EQ(
+        output["checks"][0], json::parse(R"({"name": "TelCount", "statement": 2, "details": 1, "matches": false})"));
+    EXPECT_EQ(output["checks"][2],
+        json::parse(R"({"name": "TelCharge", "statement": null, "details": 10, "matches": null})"));
+    EXPECT_EQ(
+        output["checks"][3], json::parse(R"({"name": "DupCount", "statement": null, "details": 0, "matches": null})"));
+    EXPECT_TRUE(output["connections"]["byDay"].empty());
 }
 
 TEST_F(DumpTool, HelpGivesTheUsageOnStandardOutput)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "analysis/Analysis.h"
+
+#include <iosfwd>
+
+namespace dump {
+
+/// Writes the totals check and the breakdowns of a statement to out as one
+/// JSON object in UTF-8: {"complete", "error", "checks", "calls": {"byDay",
+/// "byArea", "byKind", "byNumber"}, "connections": {"byDay"}}. A value that
+/// cannot be read is null; counts, seconds and charges (in yen) are integers.
+void WriteAnalysisJson(std::ostream& out, const analysis::StatementAnalysis& analysis);
+
+} // namespace dump
