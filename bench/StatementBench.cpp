@@ -3,6 +3,7 @@
 // does. Each runs on statements of 1000, 4000, 16000 and 32767 calls and as
 // many connections, so that the time per row shows whether it stays linear.
 
+#include "analysis/Analysis.h"
 #include "bench/StatementGenerator.h"
 #include "dump/StatementJson.h"
 #include "locale/CodePage.h"
@@ -68,6 +69,45 @@ void BM_LoadStatement(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
 BENCHMARK(BM_LoadStatement)->Apply(RowSizes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+// The totals check and every breakdown of the statement at the limit; its
+// figure is held against BM_LoadStatement's.
+void BM_AnalyseStatement(benchmark::State& state)
+{
+    statement::Statement loaded;
+    if (statement::LoadStatementFromBytes(StatementAtLimit(), u"bench.csv", loaded)) {
+        state.SkipWithError("the generated statement did not load");
+        return;
+    }
+    for (auto _ : state) {
+        analysis::StatementAnalysis result = analysis::AnalyseStatement(loaded, std::nullopt);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_AnalyseStatement)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+// A load and an analysis in turn, so that both meet the same load on the
+// machine; analysis_per_load is the time of the one over the other.
+void BM_AnalysisAgainstLoad(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::string& bytes = StatementAtLimit();
+    statement::Statement loaded;
+    Clock::duration loading{};
+    Clock::duration analysing{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const statement::LoadResult failure = statement::LoadStatementFromBytes(bytes, u"bench.csv", loaded);
+        const Clock::time_point loadedAt = Clock::now();
+        analysis::StatementAnalysis result = analysis::AnalyseStatement(loaded, failure);
+        benchmark::DoNotOptimize(result);
+        loading += loadedAt - start;
+        analysing += Clock::now() - loadedAt;
+    }
+    state.counters["analysis_per_load"]
+        = std::chrono::duration<double>(analysing).count() / std::chrono::duration<double>(loading).count();
+}
+BENCHMARK(BM_AnalysisAgainstLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 void BM_DecodeCp932(benchmark::State& state)
 {
