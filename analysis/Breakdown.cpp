@@ -2,6 +2,7 @@
 
 #include "analysis/Grouping.h"
 #include "analysis/ReadBack.h"
+#include "locale/Locale.h"
 
 namespace analysis {
 
@@ -9,6 +10,14 @@ Breakdown::Breakdown(std::vector<BreakdownEntry> entries, std::shared_ptr<const 
     : entries_(std::move(entries))
     , keyTexts_(std::move(keyTexts))
 {
+}
+
+std::u16string DayKey(std::int64_t dayNumber)
+{
+    const statement::DateTime::Civil date = statement::DateTime{dayNumber * 86'400}.Date();
+    std::u16string key;
+    platform::locale_ja::AppendShortDate(key, date.year, date.month, date.day);
+    return key;
 }
 
 // Each table is read in one pass, each row once, for every breakdown alike.

@@ -57,6 +57,9 @@ struct ConnectionBreakdowns {
     Breakdown byDay;
 };
 
+/// A per-day entry's key: the day's date as "yyyy/mm/dd".
+std::u16string DayKey(std::int64_t dayNumber);
+
 /// The calls per day of their start (by date), per destination area, per call
 /// kind and per number called (each by charge, highest first, equal charges
 /// by key in ordinal order). A row's time is read as the duration columns

@@ -2,7 +2,6 @@
 
 #include "analysis/ChargeOrder.h"
 #include "analysis/ReadBack.h"
-#include "locale/Locale.h"
 
 #include <algorithm>
 #include <cstring>
@@ -117,8 +116,7 @@ Breakdown DayGroups::ByDate()
     std::vector<std::size_t> ends;
     ends.reserve(groups_.size());
     for (const auto& [day, tally] : groups_) {
-        const statement::DateTime::Civil date = statement::DateTime{day * 86'400}.Date();
-        platform::locale_ja::AppendShortDate(*texts, date.year, date.month, date.day);
+        *texts += DayKey(day);
         ends.push_back(texts->size());
     }
     std::vector<BreakdownEntry> entries;
