@@ -175,6 +175,8 @@ constexpr MenuItem kMenu[] = {
     {.name = "mnuOpen", .caption = u"開く(&O)...", .parent = "mnuFile", .ctrlKey = u'O'},
     {.name = "mnuSepFile1", .kind = MenuKind::Separator, .caption = u"-", .parent = "mnuFile"},
     {.name = "mnuExit", .caption = u"終了(&X)", .parent = "mnuFile"},
+    {.name = "mnuView", .kind = MenuKind::Menu, .caption = u"表示(&V)"},
+    {.name = "mnuAnalysis", .caption = u"集計(&S)...", .parent = "mnuView", .enabled = false},
     {.name = "mnuHelp", .kind = MenuKind::Menu, .caption = u"ヘルプ(&H)"},
     {.name = "mnuShowHelp", .caption = u"ヘルプ(&H)", .parent = "mnuHelp", .enabled = false},
     {.name = "mnuSepHelp1", .kind = MenuKind::Separator, .caption = u"-", .parent = "mnuHelp"},

@@ -1,6 +1,7 @@
 #include "qt/mainwin/MainWindow.h"
 
 #include "forms/Forms.h"
+#include "qt/analysis/AnalysisWindowOpener.h"
 #include "qt/details/DetailWindows.h"
 #include "qt/mainwin/AboutBox.h"
 #include "qt/mainwin/OpenDialog.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
     : QMainWindow(parent)
     , statement_(statement)
     , detailWindows_(new details::DetailWindows(statement, this))
+    , analysisWindow_(new analysis::AnalysisWindowOpener(statement, this))
 {
     setObjectName(platform::ToQString(forms::frmMain.name));
     setWindowTitle(platform::ToQString(forms::frmMain.caption));
@@ -131,6 +133,10 @@ void MainWindow::buildMenus()
     mnuExit = item("mnuExit");
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
+    mnuView = platform::FindControl<QMenu>(this, "mnuView");
+    mnuAnalysis = item("mnuAnalysis");
+    connect(mnuAnalysis, &QAction::triggered, this, &MainWindow::showAnalysis);
+
     mnuHelp = platform::FindControl<QMenu>(this, "mnuHelp");
     mnuShowHelp = item("mnuShowHelp");
     mnuSepHelp1 = item("mnuSepHelp1");
@@ -148,9 +154,10 @@ void MainWindow::openCommand()
 void MainWindow::openStatement(const QString& path)
 {
     statement::LoadCallbacks callbacks;
-    callbacks.startOfLoad = [this] { closeDetailWindows(); };
+    callbacks.startOfLoad = [this] { closeStatementWindows(); };
     callbacks.endOfLoad = [this] { endOfLoad(); };
     const statement::LoadResult failure = statement::LoadStatement(FileSystemPath(path), statement_, callbacks);
+    analysisWindow_->loadEnded(failure);
     if (failure) {
         platform::ShowMessageBox(this, QString::fromStdU16String(failure->message), QStringLiteral("Marrowick"),
             platform::MessageBoxIcon::Warning);
@@ -176,6 +183,8 @@ void MainWindow::endOfLoad()
     }
     cmdDetailsTel->setEnabled(statement_.telDetails.HasRows());
     cmdDetailsDup->setEnabled(statement_.dupDetails.HasRows());
+    // A failed load is analysed too: the window says what is missing.
+    mnuAnalysis->setEnabled(true);
 }
 
 void MainWindow::showTelDetails()
@@ -188,9 +197,15 @@ void MainWindow::showDupDetails()
     detailWindows_->showDup();
 }
 
-void MainWindow::closeDetailWindows()
+void MainWindow::showAnalysis()
+{
+    analysisWindow_->show();
+}
+
+void MainWindow::closeStatementWindows()
 {
     detailWindows_->closeAll();
+    analysisWindow_->close();
 }
 
 void MainWindow::showAbout()
@@ -201,7 +216,7 @@ void MainWindow::showAbout()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    closeDetailWindows();
+    closeStatementWindows();
     QMainWindow::closeEvent(event);
 }
 

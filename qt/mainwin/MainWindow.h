@@ -21,6 +21,10 @@ namespace details {
 class DetailWindows;
 } // namespace details
 
+namespace analysis {
+class AnalysisWindowOpener;
+} // namespace analysis
+
 namespace mainwin {
 
 /// frmMain: the summary of the statement last read, the commands to open a
@@ -51,6 +55,7 @@ private slots:
     void showAbout();
     void showTelDetails();
     void showDupDetails();
+    void showAnalysis();
 
 private:
     struct SummaryBox {
@@ -61,11 +66,12 @@ private:
     void buildControls();
     void buildMenus();
 
-    void closeDetailWindows();
+    void closeStatementWindows();
     void endOfLoad();
 
     statement::Statement& statement_;
     details::DetailWindows* detailWindows_ = nullptr;
+    analysis::AnalysisWindowOpener* analysisWindow_ = nullptr;
     QWidget* client_ = nullptr;
 
     QGroupBox* fraSummary = nullptr;
@@ -92,6 +98,8 @@ private:
     QAction* mnuOpen = nullptr;
     QAction* mnuSepFile1 = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuAnalysis = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuShowHelp = nullptr;
     QAction* mnuSepHelp1 = nullptr;

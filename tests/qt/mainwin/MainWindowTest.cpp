@@ -224,14 +224,16 @@ TEST_F(MainWindowTest, TheMenusHaveTheirCaptionsShortcutsSeparatorsAndStates)
         {"mnuFile",
             {{"mnuOpen", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), true}, {"mnuSepFile1", nullptr, {}, true},
                 {"mnuExit", "終了(&X)", {}, true}}},
+        {"mnuView", {{"mnuAnalysis", "集計(&S)...", {}, false}}},
         {"mnuHelp",
             {{"mnuShowHelp", "ヘルプ(&H)", {}, false}, {"mnuSepHelp1", nullptr, {}, true},
                 {"mnuAbout", "バージョン情報(&A)...", {}, true}}},
     };
     const QList<QAction*> bar = window_.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("ファイル(&F)"));
-    EXPECT_EQ(bar[1]->text(), QStringLiteral("ヘルプ(&H)"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("表示(&V)"));
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("ヘルプ(&H)"));
     for (std::size_t m = 0; m < menus.size(); ++m) {
         const auto& [menuName, entries] = menus[m];
         auto* menu = find<QMenu>(menuName);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "analysis/DailyCharges.h"
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace analysis {
+
+/// A bar chart of the charge per day, calls and connections stacked; a day
+/// without usage is an empty bar.
+QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::vector<DayCharge>& days);
+
+} // namespace analysis

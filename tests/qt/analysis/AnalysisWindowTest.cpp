@@ -1,0 +1,228 @@
+#include "qt/mainwin/MainWindow.h"
+#include "qt/winapi/ListViewControl.h"
+#include "qt/winapi/MessageBox.h"
+#include "statement/Model.h"
+#include "tests/support/qt/StatementFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three calls and a connection in a period of four days; the summary's call
+// charge is 10 yen short of the rows', and its total leaves out other charges.
+constexpr std::u16string_view kStatement
+    = u"01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/04\r\n"
+      u"02,ご請求金額,\"1,000\"\r\n"
+      u"10,電話サービス,3,0:10:00,200\r\n"
+      u"12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外\r\n"
+      u"12,03-1111-2222,2003/04/01,09:00:00,03-0263-1150,東京,2:00,10,市内\r\n"
+      u"12,03-1111-2222,2003/04/04,10:00:00,090-0071-4415,携帯電話,3:00,80,携帯\r\n"
+      u"20,ダイヤルアップ接続サービス,1,0:30:00,610\r\n"
+      u"22,user01,2003/04/03,21:00:00,,,30:00,610\r\n";
+
+QWidget* OpenWindow(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QStringList Column(const platform::ListView* list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->ItemCount(); ++row)
+        texts << list->ItemText(row, column);
+    return texts;
+}
+
+QStringList Row(const platform::ListView* list, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < list->model()->columnCount(); ++column)
+        texts << list->ItemText(row, column);
+    return texts;
+}
+
+void ClickHeader(platform::ListView* list, int column)
+{
+    QHeaderView* header = list->header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+class AnalysisWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetMessageBoxHandler(
+            [this](QWidget*, const QString& text, const QString&, platform::MessageBoxIcon) { messages_ << text; });
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+    void TearDown() override { platform::SetMessageBoxHandler({}); }
+
+    void open(const QString& name, std::u16string_view text)
+    {
+        window_.openStatement(mainwintest::WriteStatement(dir_.filePath(name), text));
+    }
+
+    QAction* menuItem() const { return window_.findChild<QAction*>(QStringLiteral("mnuAnalysis")); }
+
+    QWidget* openAnalysis()
+    {
+        menuItem()->trigger();
+        return OpenWindow("frmAnalysis");
+    }
+
+    QTemporaryDir dir_;
+    statement::Statement statement_;
+    mainwin::MainWindow window_{statement_};
+    QStringList messages_;
+};
+
+TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
+{
+    auto* mnuView = window_.findChild<QMenu*>(QStringLiteral("mnuView"));
+    ASSERT_NE(mnuView, nullptr);
+    EXPECT_EQ(mnuView->title(), QStringLiteral("表示(&V)"));
+    const QList<QAction*> menus = window_.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[1], mnuView->menuAction()); // between File and Help
+    ASSERT_NE(menuItem(), nullptr);
+    EXPECT_EQ(menuItem()->text(), QStringLiteral("集計(&S)..."));
+    EXPECT_FALSE(menuItem()->isEnabled());
+
+    open(QStringLiteral("april.csv"), kStatement);
+    ASSERT_TRUE(menuItem()->isEnabled());
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    EXPECT_EQ(frmAnalysis->windowTitle(), QStringLiteral("集計"));
+    EXPECT_EQ(frmAnalysis->parentWidget(), nullptr);
+    EXPECT_FALSE(frmAnalysis->isModal());
+    EXPECT_TRUE(window_.isEnabled());
+    EXPECT_EQ(openAnalysis(), frmAnalysis); // an open window is only raised
+
+    for (const char* name : {"lvwCheck", "lvwTelByDay", "lvwTelByArea", "lvwTelByKind", "lvwTelByNumber", "lvwDupByDay",
+             "chtChargeByDay", "tabBreakdowns", "lblCompleteness"}) {
+        QWidget* control = frmAnalysis->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
+    }
+
+    auto* lvwCheck = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck"));
+    ASSERT_EQ(lvwCheck->ItemCount(), 7);
+    EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "3", "3", "0", "一致"}));
+    EXPECT_EQ(Row(lvwCheck, 1), (QStringList{"電話 時間", "0:10:00", "0:10:00", "0", "一致"}));
+    EXPECT_EQ(Row(lvwCheck, 2), (QStringList{"電話 料金", "200", "210", "+10", "不一致"}));
+    EXPECT_EQ(Row(lvwCheck, 6), (QStringList{"総通話料金", "1,000", "820", "-180", "差額あり"}));
+    EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(AnalysisWindowTest, TheChartHasABarForEveryDayOfThePeriod)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    auto* chart = frmAnalysis->findChild<QChartView*>(QStringLiteral("chtChargeByDay"));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->chart()->series().size(), 1);
+    auto* series = qobject_cast<QStackedBarSeries*>(chart->chart()->series().first());
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 2);
+    const QBarSet* calls = series->barSets()[0];
+    const QBarSet* connections = series->barSets()[1];
+    ASSERT_EQ(calls->count(), 4);
+    EXPECT_EQ((QList<qreal>{calls->at(0), calls->at(1), calls->at(2), calls->at(3)}), (QList<qreal>{130, 0, 0, 80}));
+    EXPECT_EQ((QList<qreal>{connections->at(0), connections->at(1), connections->at(2), connections->at(3)}),
+        (QList<qreal>{0, 0, 610, 0}));
+}
+
+TEST_F(AnalysisWindowTest, ALoadAndClosingTheMainWindowCloseIt)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    ASSERT_NE(openAnalysis(), nullptr);
+    open(QStringLiteral("calls.csv"), u"12,03-1111-2222,2003/04/02,09:00:00,06-6123-4567,大阪,1:00,80,県外\r\n");
+    EXPECT_EQ(OpenWindow("frmAnalysis"), nullptr);
+
+    // The next opening shows the new file.
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    auto* lvwTelByArea = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwTelByArea"));
+    EXPECT_EQ(Column(lvwTelByArea, 0), QStringList{"大阪"});
+
+    window_.close();
+    EXPECT_EQ(OpenWindow("frmAnalysis"), nullptr);
+}
+
+TEST_F(AnalysisWindowTest, AFailedLoadShowsTheWindowAsIncomplete)
+{
+    open(QStringLiteral("broken.csv"),
+        u"12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外\r\n"
+        u"12,03-1111-2222,2003/04/01,25:00:00,03-0263-1150,東京,2:00,10,市内\r\n");
+    ASSERT_EQ(messages_.size(), 1);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    const QString text = frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"))->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("途中で止まった"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("25:00:00"))) << text.toStdString();
+    auto* lvwCheck = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck"));
+    EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "(記載なし)", "1", "", "確認できません"}));
+}
+
+TEST_F(AnalysisWindowTest, AHeaderClickSortsByTheColumnsKindAndASecondClickReverses)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    auto* tabs = frmAnalysis->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
+    auto* lvwTelByArea = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwTelByArea"));
+    tabs->setCurrentWidget(lvwTelByArea);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lvwTelByArea));
+    EXPECT_EQ(Column(lvwTelByArea, 0), (QStringList{"大阪", "携帯電話", "東京"})); // by charge at first
+
+    ClickHeader(lvwTelByArea, 2); // 時間, read as minutes:seconds
+    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"2:00", "3:00", "5:00"}));
+    ClickHeader(lvwTelByArea, 2);
+    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"5:00", "3:00", "2:00"}));
+    ClickHeader(lvwTelByArea, 3); // 料金, as numbers
+    EXPECT_EQ(Column(lvwTelByArea, 3), (QStringList{"10", "80", "120"}));
+    ClickHeader(lvwTelByArea, 0); // the key, as text
+    EXPECT_EQ(Column(lvwTelByArea, 0), (QStringList{"大阪", "携帯電話", "東京"}));
+}
+
+TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    auto* lvwCheck = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck"));
+    QApplication::clipboard()->clear();
+    lvwCheck->setFocus();
+    lvwCheck->selectionModel()->select(
+        lvwCheck->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lvwCheck->selectionModel()->select(
+        lvwCheck->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(lvwCheck, Qt::Key_C, Qt::ControlModifier);
+    const QString expected = QStringLiteral("項目\t明細書の値\t明細の合計\t差\t判定\n"
+                                            "電話 料金\t200\t210\t+10\t不一致\n"
+                                            "総通話料金\t1,000\t820\t-180\t差額あり");
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), expected);
+}
+
+} // namespace
