@@ -1,0 +1,212 @@
+#include "win32/details/DetailListWindow.h"
+
+#include "win32/details/ListSortDriver.h"
+#include "win32/details/RowsText.h"
+#include "win32/resources/ControlIds.h"
+#include "win32/resources/ResourceIds.h"
+#include "win32/winapi/FormControls.h"
+#include "win32/winapi/Twips.h"
+#include "win32/winapi/WideText.h"
+#include "win32/winapi/WindowClass.h"
+#include "win32/winapi/WindowFont.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+namespace details {
+namespace {
+
+constexpr const wchar_t* kClassName = L"Marrowick.DetailList";
+
+} // namespace
+
+DetailListWindow::DetailListWindow(const forms::Form& form, std::function<void()> onClosed)
+    : form_(form)
+    , onClosed_(std::move(onClosed))
+{
+}
+
+DetailListWindow::~DetailListWindow()
+{
+    if (ilsIcon_)
+        ImageList_Destroy(ilsIcon_);
+    if (font_)
+        DeleteObject(font_);
+}
+
+bool DetailListWindow::Create()
+{
+    win32::RegisterWindowClass(kClassName, &DetailListWindow::WindowProc, IDI_DETAIL);
+    const std::wstring caption = win32::Wide(form_.caption);
+    // No owner: the window stays open beside the main window.
+    HWND window = CreateWindowExW(win32::FormExStyle(form_), kClassName, caption.c_str(), win32::FormStyle(form_),
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!window)
+        return false;
+    // From here on the window owns this object.
+    created_ = true;
+    SynchroData();
+    ShowWindow(window_, SW_SHOWNORMAL);
+    return true;
+}
+
+LRESULT CALLBACK DetailListWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<DetailListWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<DetailListWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        if (!self->created_) // a window that failed to be made; its maker deletes the object
+            return DefWindowProcW(window, message, wParam, lParam);
+        std::function<void()> onClosed = std::move(self->onClosed_);
+        delete self;
+        if (onClosed)
+            onClosed();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        CreateListView();
+        LayOut(win32::WindowDpi(window_));
+        return 0;
+    case WM_SIZE:
+        MoveWindow(listView_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_DPICHANGED: {
+        win32::MoveToSuggestedRect(window_, lParam);
+        LayOut(HIWORD(wParam));
+        return 0;
+    }
+    case WM_SETFOCUS:
+        SetFocus(listView_);
+        return 0;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->hwndFrom != listView_)
+            break;
+        if (header->code == LVN_COLUMNCLICK) {
+            ListViewColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem + 1);
+            return 0;
+        }
+        if (header->code == LVN_KEYDOWN) {
+            const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
+            if (key->wVKey == 'C' && (GetKeyState(VK_CONTROL) & 0x8000))
+                CopySelectedRows();
+            return 0;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void DetailListWindow::CreateListView()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    listView_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_ListView)), instance, nullptr);
+    SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+
+    // The list's small icon: the 16 x 16 picture of the windows' icon.
+    ilsIcon_ = ImageList_Create(16, 16, ILC_COLOR4 | ILC_MASK, 1, 0);
+    ImageList_AddIcon(ilsIcon_, win32::LoadIconPicture(IDI_DETAIL, 16));
+    SendMessageW(listView_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(ilsIcon_));
+
+    for (std::size_t i = 0; i < form_.columns.size(); ++i) {
+        std::wstring header = win32::Wide(form_.columns[i].header);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
+        column.fmt = form_.columns[i].alignment == forms::Alignment::Right ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.pszText = header.data();
+        column.iSubItem = static_cast<int>(i);
+        SendMessageW(listView_, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+void DetailListWindow::LayOut(UINT dpi)
+{
+    HFONT font = win32::CreateWindowFont(dpi);
+    SendMessageW(listView_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (font_)
+        DeleteObject(font_);
+    font_ = font;
+    for (std::size_t i = 0; i < form_.columns.size(); ++i)
+        SendMessageW(listView_, LVM_SETCOLUMNWIDTH, i, win32::Twips(form_.columns[i].width, dpi));
+    win32::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);
+}
+
+void DetailListWindow::ClearList()
+{
+    SendMessageW(listView_, LVM_DELETEALLITEMS, 0, 0);
+    const LONG_PTR style = GetWindowLongPtrW(listView_, GWL_STYLE);
+    SetWindowLongPtrW(listView_, GWL_STYLE, style & ~static_cast<LONG_PTR>(LVS_SORTASCENDING | LVS_SORTDESCENDING));
+}
+
+void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16string_view> cells)
+{
+    if (cells.size() == 0)
+        return;
+    std::wstring text = win32::Wide(*cells.begin());
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = static_cast<int>(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
+    item.pszText = text.data();
+    item.iImage = 0;
+    item.lParam = itemData;
+    const int row = static_cast<int>(SendMessageW(listView_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        std::wstring cell = win32::Wide(cells.begin()[i]);
+        LVITEMW subItem{};
+        subItem.iSubItem = static_cast<int>(i);
+        subItem.pszText = cell.data();
+        SendMessageW(listView_, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&subItem));
+    }
+}
+
+void DetailListWindow::ListViewColumnClick(int column)
+{
+    ApplyColumnClick(sortState_, column);
+    const auto kind = static_cast<std::size_t>(column - 1) < form_.columns.size()
+        ? static_cast<int>(form_.columns[static_cast<std::size_t>(column - 1)].kind)
+        : static_cast<int>(SortKind::Text);
+    SortListView(listView_, sortState_.SortKey, kind, sortState_.SortOrder);
+    InvalidateRect(listView_, nullptr, TRUE);
+    UpdateWindow(listView_);
+}
+
+void DetailListWindow::CopySelectedRows() const
+{
+    const std::wstring text = SelectedRowsText(listView_);
+    if (text.empty() || !OpenClipboard(window_))
+        return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* target = GlobalLock(memory)) {
+            std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(target));
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory))
+                GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+} // namespace details

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "forms/Form.h"
+#include "sortrules/SortRules.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace details {
+
+/// What the two detail windows share: a sizable top-level window without
+/// owner, filled by one list view whose column headers sort it. The window
+/// object lives as long as its system window and deletes itself when that is
+/// destroyed.
+class DetailListWindow {
+public:
+    virtual ~DetailListWindow();
+    DetailListWindow(const DetailListWindow&) = delete;
+    DetailListWindow& operator=(const DetailListWindow&) = delete;
+
+    HWND window() const { return window_; }
+    HWND listView() const { return listView_; }
+    const SortState& sortState() const { return sortState_; }
+
+    /// Rebuilds the list from the window's table, in table order.
+    virtual void SynchroData() = 0;
+
+protected:
+    /// onClosed runs when the window has been destroyed.
+    DetailListWindow(const forms::Form& form, std::function<void()> onClosed);
+    /// Creates the window, filled and shown; false when the system could not
+    /// make it, and then the caller still owns this object.
+    bool Create();
+
+    /// Empties the list and switches off the control's own sorting.
+    void ClearList();
+    /// Appends a row of cell texts, the first the item's, in column order;
+    /// itemData is the row's 0-based place in its table, which names it while the
+    /// control sorts.
+    void AddRow(LPARAM itemData, std::initializer_list<std::u16string_view> cells);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateListView();
+    void LayOut(UINT dpi);
+    void ListViewColumnClick(int column);
+    void CopySelectedRows() const;
+
+    const forms::Form& form_;
+    std::function<void()> onClosed_;
+    HWND window_ = nullptr;
+    HWND listView_ = nullptr;
+    HFONT font_ = nullptr;
+    HIMAGELIST ilsIcon_ = nullptr;
+    SortState sortState_;
+    bool created_ = false;
+};
+
+} // namespace details

@@ -1,0 +1,256 @@
+#include "win32/details/ListSortDriver.h"
+
+#include "locale/CodePage.h"
+#include "sortrules/SortRules.h"
+#include "sortrules/SortValue.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace details {
+namespace {
+
+constexpr const char* kSortKey = "SORT_KEY";
+constexpr const char* kSortOrder = "SORT_ORDER";
+constexpr int kTextBufferSize = 32; // 31 bytes and the NUL
+constexpr UINT kCodePage932 = 932;
+
+int PropertyValue(HWND window, const char* name)
+{
+    return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(window, name)));
+}
+
+SortDirection DirectionOf(HWND window)
+{
+    return PropertyValue(window, kSortOrder) != 0 ? SortDirection::Descending : SortDirection::Ascending;
+}
+
+LPARAM ItemData(HWND list, int row)
+{
+    LVITEMW item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    return SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) ? item.lParam : -1;
+}
+
+// The sort that SortListView is running. Under Wine every GetPropA is a round
+// trip to the server and LVM_FINDITEMA walks the rows, so the sort reads the
+// properties and every row's comparison text and value once, when it starts,
+// keyed by the row's item data (the rows move while the control sorts). Each
+// comparison gives the comparator's answer on the two texts, and on a tie the
+// rows' order before the sort, which makes the control's sort stable.
+class RunningSort {
+public:
+    RunningSort(HWND list, SortKind kind)
+        : list_(list)
+        , kind_(kind)
+        , direction_(DirectionOf(list))
+    {
+        const int subItem = PropertyValue(list, kSortKey);
+        const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        rows_.resize(static_cast<std::size_t>(std::max(0, rows)));
+        std::vector<bool> seen(rows_.size(), false);
+        for (int row = 0; row < rows; ++row) {
+            const LPARAM data = ItemData(list, row);
+            // The cache needs each row to carry its own number below the row count.
+            if (data < 0 || data >= rows || seen[static_cast<std::size_t>(data)])
+                return;
+            seen[static_cast<std::size_t>(data)] = true;
+            rows_[static_cast<std::size_t>(data)]
+                = {ReadSortValue(kind, GetSubItemText(list, row, subItem).text()), row};
+        }
+        current_ = this;
+    }
+    ~RunningSort()
+    {
+        if (current_ == this)
+            current_ = nullptr;
+    }
+    RunningSort(const RunningSort&) = delete;
+    RunningSort& operator=(const RunningSort&) = delete;
+
+    static RunningSort* Of(HWND window, SortKind kind)
+    {
+        return current_ && current_->list_ == window && current_->kind_ == kind ? current_ : nullptr;
+    }
+
+    // Nothing when an item data is not one the sort read.
+    std::optional<int> Compare(LPARAM first, LPARAM second) const
+    {
+        const auto count = static_cast<LPARAM>(rows_.size());
+        if (first < 0 || first >= count || second < 0 || second >= count)
+            return std::nullopt;
+        const Row& a = rows_[static_cast<std::size_t>(first)];
+        const Row& b = rows_[static_cast<std::size_t>(second)];
+        const Order order = CompareSortValues(a.value, b.value, direction_);
+        if (order != Order::Equal)
+            return static_cast<int>(order);
+        return a.position < b.position ? -1 : (a.position > b.position ? 1 : 0);
+    }
+
+private:
+    struct Row {
+        SortValue value;
+        int position = 0; // before the sort
+    };
+
+    static inline RunningSort* current_ = nullptr;
+    HWND list_;
+    SortKind kind_;
+    SortDirection direction_;
+    std::vector<Row> rows_;
+};
+
+int CompareItems(SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    HWND window = reinterpret_cast<HWND>(lParamSort);
+    if (const RunningSort* sort = RunningSort::Of(window, kind)) {
+        if (const std::optional<int> answer = sort->Compare(lParam1, lParam2))
+            return *answer;
+    }
+    const int subItem = PropertyValue(window, kSortKey);
+    const SubItemText first = GetListItemText(window, lParam1, subItem);
+    const SubItemText second = GetListItemText(window, lParam2, subItem);
+    return static_cast<int>(
+        CompareSortValues(ReadSortValue(kind, first.text()), ReadSortValue(kind, second.text()), DirectionOf(window)));
+}
+
+bool IsListView(HWND window)
+{
+    char name[64] = {};
+    return GetClassNameA(window, name, sizeof name) > 0 && std::string_view(name) == WC_LISTVIEWA;
+}
+
+// How many of the code page 932 bytes form whole characters: Wine's ANSI copy
+// of a cell can end in the lead byte of a character cut in two, which is left
+// out, as EncodeInto leaves it out on every other code page.
+std::size_t WholeCharacters(std::string_view bytes)
+{
+    std::size_t end = 0;
+    while (end < bytes.size()) {
+        const std::size_t width = platform::cp932::IsLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1;
+        if (end + width > bytes.size())
+            break;
+        end += width;
+    }
+    return end;
+}
+
+} // namespace
+
+void SortListView(HWND list, int key, int kind, int order)
+{
+    // The control's own sorting would reorder rows as they are added.
+    const LONG_PTR style = GetWindowLongPtrW(list, GWL_STYLE);
+    if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING))
+        SetWindowLongPtrW(list, GWL_STYLE, style & ~static_cast<LONG_PTR>(LVS_SORTASCENDING | LVS_SORTDESCENDING));
+    if (!IsListView(list))
+        return;
+    SetPropA(list, kSortKey, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(key - 1)));
+    SetPropA(list, kSortOrder, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(order)));
+    PFNLVCOMPARE callback = nullptr;
+    switch (kind) {
+    case static_cast<int>(SortKind::Text):
+        callback = CompareTextItems;
+        break;
+    case static_cast<int>(SortKind::Number):
+        callback = CompareNumberItems;
+        break;
+    case static_cast<int>(SortKind::DateTime):
+        callback = CompareDateItems;
+        break;
+    case static_cast<int>(SortKind::Duration):
+        callback = CompareDurationItems;
+        break;
+    default:
+        break;
+    }
+    if (callback) {
+        const RunningSort running(list, static_cast<SortKind>(kind));
+        SendMessageA(list, LVM_SORTITEMS, reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(callback));
+    }
+    RemovePropA(list, kSortKey);
+    RemovePropA(list, kSortOrder);
+}
+
+int CALLBACK CompareTextItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    return CompareItems(SortKind::Text, lParam1, lParam2, lParamSort);
+}
+
+int CALLBACK CompareNumberItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    return CompareItems(SortKind::Number, lParam1, lParam2, lParamSort);
+}
+
+int CALLBACK CompareDateItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    return CompareItems(SortKind::DateTime, lParam1, lParam2, lParamSort);
+}
+
+int CALLBACK CompareDurationItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    return CompareItems(SortKind::Duration, lParam1, lParam2, lParamSort);
+}
+
+SubItemText GetListItemText(HWND window, LPARAM itemData, int subItem)
+{
+    return GetSubItemText(window, FindItemByParam(window, itemData), subItem);
+}
+
+int FindItemByParam(HWND window, LPARAM itemData)
+{
+    LVFINDINFOA find{};
+    find.flags = LVFI_PARAM;
+    find.lParam = itemData;
+    return static_cast<int>(
+        SendMessageA(window, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+}
+
+SubItemText GetSubItemText(HWND window, int row, int subItem)
+{
+    std::string bytes;
+    if (GetACP() == kCodePage932) {
+        std::array<char, kTextBufferSize + 1> buffer{};
+        LVITEMA item{};
+        item.mask = LVIF_TEXT;
+        item.iSubItem = subItem;
+        item.pszText = buffer.data();
+        item.cchTextMax = kTextBufferSize;
+        const LRESULT copied = SendMessageA(
+            window, LVM_GETITEMTEXTA, static_cast<WPARAM>(static_cast<LPARAM>(row)), reinterpret_cast<LPARAM>(&item));
+        const std::size_t length = std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1);
+        bytes.assign(buffer.data(), std::min(length, std::char_traits<char>::length(buffer.data())));
+        bytes.resize(WholeCharacters(bytes));
+    } else {
+        // 31 bytes never hold more than 31 characters.
+        std::array<wchar_t, kTextBufferSize + 1> buffer{};
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iSubItem = subItem;
+        item.pszText = buffer.data();
+        item.cchTextMax = kTextBufferSize;
+        const LRESULT copied = SendMessageW(
+            window, LVM_GETITEMTEXTW, static_cast<WPARAM>(static_cast<LPARAM>(row)), reinterpret_cast<LPARAM>(&item));
+        const std::size_t length = std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1);
+        const std::u16string text(buffer.data(), buffer.data() + length);
+        std::array<char, kTextBufferSize> encoded{};
+        const std::size_t written = platform::cp932::EncodeInto(text, encoded.data(), kTextBufferSize - 1);
+        bytes.assign(encoded.data(), written);
+    }
+    SubItemText result;
+    result.length_ = static_cast<int>(bytes.size());
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+        const auto [unit, used] = platform::cp932::DecodeOne(rest);
+        result.units_[result.size_++] = unit;
+        rest.remove_prefix(used);
+    }
+    return result;
+}
+
+} // namespace details

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace details {
+
+/// The list's headers and its selected rows, in the list's order, as
+/// tab-separated lines ending in CR LF; empty when no row is selected.
+std::wstring SelectedRowsText(HWND list);
+
+} // namespace details

@@ -1,0 +1,310 @@
+#include "win32/mainwin/MainWindow.h"
+
+#include "forms/Forms.h"
+#include "statement/StatementReader.h"
+#include "win32/mainwin/AboutBox.h"
+#include "win32/mainwin/OpenDialog.h"
+#include "win32/resources/ControlIds.h"
+#include "win32/resources/ResourceIds.h"
+#include "win32/winapi/FormControls.h"
+#include "win32/winapi/MessageBox.h"
+#include "win32/winapi/Twips.h"
+#include "win32/winapi/WideText.h"
+#include "win32/winapi/WindowClass.h"
+#include "win32/winapi/WindowFont.h"
+
+#include <shellapi.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace mainwin {
+namespace {
+
+constexpr const wchar_t* kClassName = L"Marrowick.frmMain";
+// Posted to read a file later: a dropped one once the drop is over, so that a
+// message box does not hold up the program the file came from.
+constexpr UINT kOpenPendingFile = WM_APP + 1;
+
+struct SummaryBox {
+    std::u16string statement::StatementSummary::*value;
+    int id;
+};
+
+// The ten text boxes in reading order, with the summary value each shows.
+constexpr std::array<SummaryBox, 10> kSummaryBoxes{{
+    {&statement::StatementSummary::txtTelNum, IDC_txtTelNum},
+    {&statement::StatementSummary::txtDateStart, IDC_txtDateStart},
+    {&statement::StatementSummary::txtDateEnd, IDC_txtDateEnd},
+    {&statement::StatementSummary::txtTotal, IDC_txtTotal},
+    {&statement::StatementSummary::txtCountTel, IDC_txtCountTel},
+    {&statement::StatementSummary::txtTimeTel, IDC_txtTimeTel},
+    {&statement::StatementSummary::txtSubtotalTel, IDC_txtSubtotalTel},
+    {&statement::StatementSummary::txtCountDup, IDC_txtCountDup},
+    {&statement::StatementSummary::txtTimeDup, IDC_txtTimeDup},
+    {&statement::StatementSummary::txtSubtotalDup, IDC_txtSubtotalDup},
+}};
+
+bool IsLine(int id)
+{
+    return id >= IDC_linSubtotal_0 && id <= IDC_linSubtotal_4;
+}
+
+// The path as the file system's wide calls take it, whatever its length: a
+// path longer than the classic limit is given in its extended form.
+std::filesystem::path FileSystemPath(const std::wstring& path)
+{
+    const bool extended = path.rfind(L"\\\\?\\", 0) == 0;
+    if (path.size() < MAX_PATH || extended)
+        return path;
+    if (path.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + path.substr(2);
+    if (path.size() > 2 && path[1] == L':')
+        return L"\\\\?\\" + path;
+    return path;
+}
+
+} // namespace
+
+MainWindow::MainWindow(statement::Statement& statement, std::function<void()> onClosed)
+    : statement_(statement)
+    , onClosed_(std::move(onClosed))
+    , detailWindows_(statement)
+{
+}
+
+MainWindow::~MainWindow()
+{
+    if (window_)
+        DestroyWindow(window_);
+    if (accelerators_)
+        DestroyAcceleratorTable(accelerators_);
+    if (font_)
+        DeleteObject(font_);
+}
+
+bool MainWindow::Create(int showCommand)
+{
+    win32::RegisterWindowClass(kClassName, &MainWindow::WindowProc, IDI_PROGRAM);
+    const std::wstring caption = win32::Wide(forms::frmMain.caption);
+    CreateWindowExW(win32::FormExStyle(forms::frmMain) | WS_EX_ACCEPTFILES, kClassName, caption.c_str(),
+        win32::FormStyle(forms::frmMain), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+        GetModuleHandleW(nullptr), this);
+    if (!window_)
+        return false;
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    return true;
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        if (self->onClosed_)
+            self->onClosed_();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        win32::CreateFormControls(window_, forms::frmMain);
+        BuildMenus();
+        LayOut(win32::WindowDpi(window_));
+        // Both buttons start disabled, so the focus starts in the first text box.
+        focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
+        return 0;
+    case WM_DPICHANGED: {
+        win32::MoveToSuggestedRect(window_, lParam);
+        LayOut(HIWORD(wParam));
+        return 0;
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(window_, focus))
+                focus_ = focus;
+        } else if (focus_ && IsWindowEnabled(focus_)) {
+            SetFocus(focus_);
+        } else {
+            SetFocus(GetNextDlgTabItem(window_, nullptr, FALSE));
+        }
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        // Labels and the read-only boxes take the button face colour; the
+        // grid lines the button shadow.
+        const int colour = IsLine(GetDlgCtrlID(reinterpret_cast<HWND>(lParam))) ? COLOR_BTNSHADOW : COLOR_BTNFACE;
+        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(colour));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(colour));
+    }
+    case WM_COMMAND:
+        Command(LOWORD(wParam));
+        return 0;
+    case WM_DROPFILES:
+        dropFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case kOpenPendingFile: {
+        const std::wstring path = std::move(pendingFile_);
+        pendingFile_.clear();
+        if (!path.empty())
+            openStatement(path);
+        return 0;
+    }
+    case WM_CLOSE:
+        detailWindows_.closeAll();
+        DestroyWindow(window_);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void MainWindow::BuildMenus()
+{
+    HMENU bar = CreateMenu();
+    std::map<std::string_view, HMENU> menus;
+    std::vector<ACCEL> accelerators;
+    for (const forms::MenuItem& item : forms::frmMain.menu) {
+        HMENU parent = item.parent.empty() ? bar : menus[item.parent];
+        std::wstring caption = win32::Wide(item.caption);
+        const int id = win32::ControlId(item.name);
+        UINT flags = item.enabled ? MF_ENABLED : MF_GRAYED;
+        switch (item.kind) {
+        case forms::MenuKind::Menu: {
+            HMENU menu = CreatePopupMenu();
+            menus[item.name] = menu;
+            AppendMenuW(parent, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(menu), caption.c_str());
+            break;
+        }
+        case forms::MenuKind::Separator:
+            AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
+            break;
+        case forms::MenuKind::Command:
+            if (item.ctrlKey) {
+                caption += L"\tCtrl+";
+                caption += static_cast<wchar_t>(item.ctrlKey);
+                accelerators.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(item.ctrlKey), static_cast<WORD>(id)});
+            }
+            AppendMenuW(parent, flags | MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
+            break;
+        }
+    }
+    SetMenu(window_, bar);
+    if (!accelerators.empty())
+        accelerators_ = CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
+}
+
+void MainWindow::LayOut(UINT dpi)
+{
+    HFONT font = win32::CreateWindowFont(dpi);
+    win32::LayOutFormControls(window_, forms::frmMain, dpi, font);
+    if (font_)
+        DeleteObject(font_);
+    font_ = font;
+    win32::SetClientSizeTwips(window_, forms::frmMain.clientWidth, forms::frmMain.clientHeight, dpi);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::Command(int id)
+{
+    switch (id) {
+    case IDC_mnuOpen:
+        openCommand();
+        break;
+    case IDC_mnuExit:
+        SendMessageW(window_, WM_CLOSE, 0, 0);
+        break;
+    case IDC_mnuAbout:
+        showAbout();
+        break;
+    case IDC_cmdDetailsTel:
+        detailWindows_.showTel();
+        break;
+    case IDC_cmdDetailsDup:
+        detailWindows_.showDup();
+        break;
+    default:
+        break;
+    }
+}
+
+bool MainWindow::PreTranslateMessage(MSG& message)
+{
+    if (!window_)
+        return false;
+    if (accelerators_ && TranslateAcceleratorW(window_, accelerators_, &message))
+        return true;
+    return (message.hwnd == window_ || IsChild(window_, message.hwnd)) && IsDialogMessageW(window_, &message);
+}
+
+void MainWindow::openCommand()
+{
+    const std::wstring path = ShowOpenDialog(window_, StatementFileFilter());
+    if (!path.empty())
+        openStatement(path);
+}
+
+void MainWindow::openStatement(const std::wstring& path)
+{
+    statement::LoadCallbacks callbacks;
+    callbacks.startOfLoad = [this] { detailWindows_.closeAll(); };
+    callbacks.endOfLoad = [this] { endOfLoad(); };
+    const statement::LoadResult failure = statement::LoadStatement(FileSystemPath(path), statement_, callbacks);
+    if (failure)
+        win32::ShowMessageBox(window_, win32::Wide(failure->message), L"Marrowick", MB_ICONWARNING);
+}
+
+void MainWindow::openStatementLater(const std::wstring& path)
+{
+    pendingFile_ = path;
+    PostMessageW(window_, kOpenPendingFile, 0, 0);
+}
+
+void MainWindow::endOfLoad()
+{
+    for (const SummaryBox& summary : kSummaryBoxes) {
+        HWND box = GetDlgItem(window_, summary.id);
+        SetWindowTextW(box, win32::Wide(statement_.summary.*summary.value).c_str());
+        SendMessageW(box, EM_SETSEL, 0, 0); // a value wider than its box shows its start
+    }
+    EnableWindow(GetDlgItem(window_, IDC_cmdDetailsTel), statement_.telDetails.HasRows());
+    EnableWindow(GetDlgItem(window_, IDC_cmdDetailsDup), statement_.dupDetails.HasRows());
+}
+
+void MainWindow::showAbout()
+{
+    ShowAboutBox(window_);
+}
+
+void MainWindow::dropFiles(HDROP drop)
+{
+    // One file is read; a drop of several, or of a folder, is not a statement.
+    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+        const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+        std::wstring path(length + 1, L'\0');
+        DragQueryFileW(drop, 0, path.data(), length + 1);
+        path.resize(length);
+        const DWORD attributes = GetFileAttributesW(FileSystemPath(path).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            openStatementLater(path);
+    }
+    DragFinish(drop);
+}
+
+} // namespace mainwin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "win32/details/DetailWindows.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <functional>
+#include <string>
+
+namespace statement {
+struct Statement;
+} // namespace statement
+
+namespace mainwin {
+
+/// frmMain: the summary of the statement last read, the commands to open a
+/// statement and the buttons that list its calls and its connections.
+class MainWindow {
+public:
+    /// statement is what the window shows and must outlive the window;
+    /// onClosed runs once the window is gone (the program ends there).
+    MainWindow(statement::Statement& statement, std::function<void()> onClosed);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    /// Creates the window and shows it with showCommand.
+    bool Create(int showCommand);
+    HWND window() const { return window_; }
+    details::DetailWindows& detailWindows() { return detailWindows_; }
+
+    /// Reads the statement file at path, as File, Open does with the file the
+    /// user chose; a failure is reported in a message box.
+    void openStatement(const std::wstring& path);
+
+    /// Reads the statement file at path once the window has handled the
+    /// messages already waiting, as a dropped file is read.
+    void openStatementLater(const std::wstring& path);
+
+    /// Gives the window's accelerators and keyboard navigation their message;
+    /// true when it was handled and is not to be dispatched.
+    bool PreTranslateMessage(MSG& message);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void BuildMenus();
+    void LayOut(UINT dpi);
+    void Command(int id);
+    void openCommand();
+    void showAbout();
+    void endOfLoad();
+    void dropFiles(HDROP drop);
+
+    statement::Statement& statement_;
+    std::function<void()> onClosed_;
+    details::DetailWindows detailWindows_;
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    HWND focus_ = nullptr; // the control to give the focus back to
+    std::wstring pendingFile_;
+};
+
+} // namespace mainwin

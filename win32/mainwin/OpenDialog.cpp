@@ -1,0 +1,26 @@
+#include "win32/mainwin/OpenDialog.h"
+
+#include "win32/winapi/OpenFileDialog.h"
+
+#include <commdlg.h>
+
+namespace mainwin {
+
+std::wstring StatementFileFilter()
+{
+    using namespace std::string_literals;
+    return L"CSV ファイル (*.csv)\0*.csv\0すべてのファイル\0*.*\0"s;
+}
+
+std::wstring ShowOpenDialog(HWND owner, const std::wstring& filter)
+{
+    win32::OpenFileName ofn;
+    ofn.owner = owner;
+    ofn.filter = filter;
+    ofn.filterIndex = 0;
+    ofn.title = L"開く";
+    ofn.flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    return win32::RunOpenFileDialog(ofn) ? ofn.file : std::wstring();
+}
+
+} // namespace mainwin

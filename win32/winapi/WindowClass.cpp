@@ -1,0 +1,37 @@
+#include "win32/winapi/WindowClass.h"
+
+namespace win32 {
+
+HICON LoadIconPicture(int iconId, int size)
+{
+    return static_cast<HICON>(LoadImageW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+void RegisterWindowClass(const wchar_t* className, WNDPROC procedure, int iconId)
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(instance, className, &existing))
+        return;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconPicture(iconId, 32);
+    windowClass.hIconSm = LoadIconPicture(iconId, 16);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    RegisterClassExW(&windowClass);
+}
+
+void MoveToSuggestedRect(HWND window, LPARAM suggestedRect)
+{
+    const RECT* rect = reinterpret_cast<const RECT*>(suggestedRect);
+    SetWindowPos(window, nullptr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace win32
