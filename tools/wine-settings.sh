@@ -10,9 +10,10 @@ marrowick_wine_settings() {
     # No .NET or browser engine, so a new prefix does not offer to download them.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     # Wine takes the system's ANSI code page from the locale: 932 only under a
-    # Japanese one (under C.UTF-8 it is 1252).
-    export LC_ALL=ja_JP.UTF-8
-    if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
+    # Japanese one (under C.UTF-8 it is 1252). MARROWICK_WINE_LOCALE chooses
+    # another for a program that is to run on a Western system.
+    export LC_ALL=${MARROWICK_WINE_LOCALE:-ja_JP.UTF-8}
+    if [ "$LC_ALL" = ja_JP.UTF-8 ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
         echo "The ja_JP.UTF-8 locale is missing, so Wine would not use code page 932; tools/install-packages generates it." >&2
         return 1
     fi

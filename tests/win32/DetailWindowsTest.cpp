@@ -1,0 +1,217 @@
+#include "win32/details/DetailWindows.h"
+#include "statement/Model.h"
+#include "tests/win32/WindowTestSupport.h"
+#include "win32/details/DupWindow.h"
+#include "win32/details/RowsText.h"
+#include "win32/details/TelWindow.h"
+#include "win32/resources/ControlIds.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using win32test::Call;
+using win32test::ColumnTexts;
+using win32test::Connection;
+using win32test::LoadLines;
+using win32test::RowTexts;
+
+class DetailWindowsTest : public ::testing::Test {
+protected:
+    void TearDown() override { windows_.closeAll(); }
+
+    std::vector<std::string> headers(HWND list) const
+    {
+        std::vector<std::string> texts;
+        for (int column = 0;; ++column) {
+            wchar_t text[128] = {};
+            LVCOLUMNW header{};
+            header.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+            header.pszText = text;
+            header.cchTextMax = 127;
+            if (!SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&header)))
+                break;
+            texts.push_back(win32test::Utf8(text) + " " + std::to_string(header.cx)
+                + ((header.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? " right" : " left"));
+        }
+        return texts;
+    }
+
+    statement::Statement statement_;
+    details::DetailWindows windows_{statement_};
+};
+
+TEST_F(DetailWindowsTest, TheCallListHasItsCaptionColumnsAndFormattedRowsInFileOrder)
+{
+    LoadLines(statement_,
+        {Call("2003/04/01", "9:05:03", "府中", "5:58", "12345"), Call("2003/03/31", "23:59:00", "札幌", "0:59", "0"),
+            Call("2003/04/02", "10:00:00", "大阪", "3:07", "-300")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND window = windows_.telWindow()->window();
+    HWND list = windows_.telWindow()->listView();
+    EXPECT_EQ(win32test::WindowTextOf(window), "明細 : 電話サービス");
+    EXPECT_EQ(GetDlgItem(window, IDC_ListView), list);
+    EXPECT_EQ(headers(list),
+        (std::vector<std::string>{"電話番号 96 left", "通話開始日時 120 left", "通話先電話番号 96 left",
+            "通話先地域名 96 left", "通話時間 60 right", "通話料金 60 right", "通話区分 60 left"}));
+    EXPECT_EQ(RowTexts(list, 0),
+        (std::vector<std::string>{
+            "03-0142-7788", "2003/04/01 9:05:03", "042-033-2782", "府中", "5:58", "12,345", "県内"}));
+    EXPECT_EQ(ColumnTexts(list, 6), (std::vector<std::string>{"12,345", "0", "-300"}));
+    EXPECT_EQ(ColumnTexts(list, 2),
+        (std::vector<std::string>{"2003/04/01 9:05:03", "2003/03/31 23:59:00", "2003/04/02 10:00:00"}));
+}
+
+TEST_F(DetailWindowsTest, TheConnectionListHasItsCaptionColumnsAndRows)
+{
+    LoadLines(statement_, {Connection("mrw0142a", "2003/04/02", "23:34:06", "46:09", "1,600")});
+    windows_.showDup();
+    ASSERT_TRUE(windows_.dupWindow());
+    HWND list = windows_.dupWindow()->listView();
+    EXPECT_EQ(win32test::WindowTextOf(windows_.dupWindow()->window()), "明細 : ダイヤルアップ接続サービス");
+    EXPECT_EQ(headers(list),
+        (std::vector<std::string>{
+            "ダイヤルアップ接続 ID 120 left", "接続開始日時 120 left", "接続時間 60 right", "接続料金 60 right"}));
+    EXPECT_EQ(RowTexts(list, 0), (std::vector<std::string>{"mrw0142a", "2003/04/02 23:34:06", "46:09", "1,600"}));
+}
+
+TEST_F(DetailWindowsTest, EachRowShowsTheListIconAndTheWindowsShareTheirIcon)
+{
+    LoadLines(statement_,
+        {Call("2003/04/01", "9:05:03", "府中", "5:58", "10"),
+            Connection("id", "2003/04/02", "23:34:06", "46:09", "160")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    windows_.showDup();
+    ASSERT_TRUE(windows_.dupWindow());
+    HWND list = windows_.telWindow()->listView();
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+    ASSERT_TRUE(images);
+    EXPECT_EQ(ImageList_GetImageCount(images), 1);
+    int width = 0;
+    int height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    EXPECT_EQ(width, 16);
+    EXPECT_EQ(height, 16);
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.iImage, 0);
+    const auto icon = [](HWND window) { return GetClassLongPtrW(window, GCLP_HICON); };
+    EXPECT_NE(icon(windows_.telWindow()->window()), 0U);
+    EXPECT_EQ(icon(windows_.telWindow()->window()), icon(windows_.dupWindow()->window()));
+}
+
+TEST_F(DetailWindowsTest, TheListCoversTheClientAreaAndGrowsWithTheWindow)
+{
+    LoadLines(statement_, {Call("2003/04/01", "9:05:03", "府中", "5:58", "10")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND window = windows_.telWindow()->window();
+    HWND list = windows_.telWindow()->listView();
+    RECT client = win32test::ClientRect(window);
+    EXPECT_EQ(client.right, 634); // 9510 x 3255 twips
+    EXPECT_EQ(client.bottom, 217);
+    RECT rect = win32test::RectInParent(list);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.right, 634);
+    EXPECT_EQ(rect.bottom, 217);
+
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + 100, frame.bottom - frame.top + 50,
+        SWP_NOMOVE | SWP_NOZORDER);
+    rect = win32test::RectInParent(list);
+    EXPECT_EQ(rect.right, 734);
+    EXPECT_EQ(rect.bottom, 267);
+    EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), 96); // columns keep their widths
+}
+
+TEST_F(DetailWindowsTest, AReopenedWindowShowsFileOrderAndSortsAfreshFromAscending)
+{
+    LoadLines(statement_,
+        {Call("2003/04/01", "9:05:03", "府中", "5:58", "1500"), Call("2003/04/02", "9:05:03", "府中", "5:58", "980")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    win32test::ClickHeader(windows_.telWindow()->listView(), 6);
+    EXPECT_EQ(ColumnTexts(windows_.telWindow()->listView(), 6), (std::vector<std::string>{"980", "1,500"}));
+    SendMessageW(windows_.telWindow()->window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(windows_.telWindow(), nullptr);
+
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND list = windows_.telWindow()->listView();
+    EXPECT_EQ(ColumnTexts(list, 6), (std::vector<std::string>{"1,500", "980"}));
+    EXPECT_EQ(windows_.telWindow()->sortState().SortKey, 0);
+    win32test::ClickHeader(list, 6);
+    EXPECT_EQ(ColumnTexts(list, 6), (std::vector<std::string>{"980", "1,500"}));
+}
+
+TEST_F(DetailWindowsTest, AnEmptyTableListsNoRows)
+{
+    LoadLines(statement_, {Connection("id", "2003/04/02", "23:34:06", "46:09", "160")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    EXPECT_EQ(win32test::RowCount(windows_.telWindow()->listView()), 0);
+}
+
+TEST_F(DetailWindowsTest, TheTablesLimitOf32767RowsIsListedWhole)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 32767; ++i)
+        lines.push_back(Connection("id" + std::to_string(i), "2003/04/02", "23:34:06", "46:09", "160"));
+    LoadLines(statement_, lines);
+    windows_.showDup();
+    ASSERT_TRUE(windows_.dupWindow());
+    HWND list = windows_.dupWindow()->listView();
+    ASSERT_EQ(win32test::RowCount(list), 32767);
+    EXPECT_EQ(win32test::CellText(list, 32766, 0), "id32766");
+}
+
+TEST_F(DetailWindowsTest, TheSelectedRowsAreCopiedWithTheirHeadersAsTabSeparatedLines)
+{
+    LoadLines(statement_,
+        {Connection("a", "2003/04/02", "23:34:06", "46:09", "160"),
+            Connection("b", "2003/04/03", "1:02:03", "5:00", "1200"),
+            Connection("c", "2003/04/04", "1:02:03", "5:00", "10")});
+    windows_.showDup();
+    ASSERT_TRUE(windows_.dupWindow());
+    HWND list = windows_.dupWindow()->listView();
+    EXPECT_EQ(details::SelectedRowsText(list), L"");
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(list, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&item));
+    const std::string expected = "ダイヤルアップ接続 ID\t接続開始日時\t接続時間\t接続料金\r\n"
+                                 "a\t2003/04/02 23:34:06\t46:09\t160\r\n"
+                                 "c\t2003/04/04 1:02:03\t5:00\t10\r\n";
+    EXPECT_EQ(win32test::Utf8(details::SelectedRowsText(list)), expected);
+
+    // Ctrl+C in the list puts the same text on the clipboard.
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(list, WM_KEYDOWN, 'C', 0);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    std::string copied;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            copied = win32test::Utf8(static_cast<const wchar_t*>(GlobalLock(data)));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    EXPECT_EQ(copied, expected);
+}
+
+} // namespace
