@@ -15,10 +15,7 @@
 
 namespace {
 
-using win32test::Call;
 using win32test::ColumnTexts;
-using win32test::Connection;
-using win32test::LoadLines;
 using win32test::RowTexts;
 
 class DetailWindowsTest : public ::testing::Test {

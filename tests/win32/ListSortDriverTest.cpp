@@ -14,11 +14,8 @@
 
 namespace {
 
-using win32test::Call;
 using win32test::ClickHeader;
 using win32test::ColumnTexts;
-using win32test::Connection;
-using win32test::LoadLines;
 
 // Column numbers of frmTel, from 1.
 constexpr int kTelStart = 2;

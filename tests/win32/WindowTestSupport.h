@@ -3,6 +3,7 @@
 #include "locale/CodePage.h"
 #include "statement/Model.h"
 #include "statement/StatementReader.h"
+#include "tests/support/StatementLines.h"
 
 #include <windows.h>
 
@@ -92,34 +93,6 @@ private:
     std::wstring path_;
     std::vector<std::wstring> files_;
 };
-
-/// Reads statement lines, given in UTF-8, into statement as the reader does a file.
-inline void LoadLines(statement::Statement& statement, const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    const std::string bytes = platform::cp932::Encode(platform::utf8::Decode(text));
-    const auto failure = statement::LoadStatementFromBytes(bytes, u"test.csv", statement);
-    ASSERT_FALSE(failure) << platform::utf8::Encode(failure->message);
-}
-
-/// A "12" record: date, time, area, duration, charge and the called number.
-inline std::string Call(std::string_view date, std::string_view time, std::string_view area, std::string_view duration,
-    std::string_view charge, std::string_view destination = "042-033-2782")
-{
-    return "\"12\",\"03-0142-7788\",\"" + std::string(date) + "\",\"" + std::string(time) + "\",\""
-        + std::string(destination) + "\",\"" + std::string(area) + "\",\"" + std::string(duration) + "\",\""
-        + std::string(charge) + "\",\"県内\"";
-}
-
-/// A "22" record: ID, date, time, two ignored fields, duration, charge.
-inline std::string Connection(std::string_view id, std::string_view date, std::string_view time,
-    std::string_view duration, std::string_view charge)
-{
-    return "\"22\",\"" + std::string(id) + "\",\"" + std::string(date) + "\",\"" + std::string(time)
-        + "\",\"x\",\"y\",\"" + std::string(duration) + "\",\"" + std::string(charge) + "\"";
-}
 
 /// The text of a cell as the list view holds it (row and column from 0).
 inline std::string CellText(HWND list, int row, int column)
