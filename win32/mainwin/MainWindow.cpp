@@ -18,6 +18,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace mainwin {
@@ -180,7 +181,19 @@ void MainWindow::BuildMenus()
     HMENU bar = CreateMenu();
     std::map<std::string_view, HMENU> menus;
     std::vector<ACCEL> accelerators;
+    // A command of a window this viewer does not have (it has no control ID)
+    // is left out, and so is a menu left without commands.
+    std::set<std::string_view> menusWithCommands;
     for (const forms::MenuItem& item : forms::frmMain.menu) {
+        if (item.kind == forms::MenuKind::Command && win32::ControlId(item.name) != 0)
+            menusWithCommands.insert(item.parent);
+    }
+    for (const forms::MenuItem& item : forms::frmMain.menu) {
+        if (item.kind == forms::MenuKind::Menu ? !menusWithCommands.contains(item.name)
+                                               : !item.parent.empty() && !menus.contains(item.parent))
+            continue;
+        if (item.kind == forms::MenuKind::Command && win32::ControlId(item.name) == 0)
+            continue;
         HMENU parent = item.parent.empty() ? bar : menus[item.parent];
         std::wstring caption = win32::Wide(item.caption);
         const int id = win32::ControlId(item.name);
