@@ -112,7 +112,9 @@ public:
     LoadResult Run()
     {
         View field;
-        while (!fields_.AtEnd() && ReadField(field)) {
+        // The first failure ends the read: what follows is neither kept nor
+        // allowed to replace its message.
+        while (!failure_ && !fields_.AtEnd() && ReadField(field)) {
             const View code = TrimmedField(field);
             recordLine_ = fields_.FieldLine();
             if (code.size() != 2)

@@ -211,6 +211,10 @@ const std::string kCutCall = Text({kGoodCall, "12,x,2003/04/01,9:00:00,y\n"});
 const std::string kCutHeader = Text({"01,x,03-9999-0000\n"});
 const std::string kQuoteNeverCloses = Text({"01,x,03-9999-0000,y,2003/03/01～2003/03/31\n", kGoodCall,
     "\"12,x,2003/04/01,9:00:00,y,z,1:00,10,k\n", kGoodCall, kGoodConnection});
+// Nothing after the first failure is read: neither a later record nor a later
+// fault takes its place.
+const std::string kFailureThenMore
+    = Text({"12,x,2003/02/30,9:00:00,y,z,1:00,10,k\n", "01,x,03-9999-0000,y,2003/03/01～2003/03/31\n", "\"12,x\n"});
 const std::string kQuoteNeverClosesInCall
     = Text({kGoodCall, "12,x,2003/04/01,9:00:00,\"y,z,1:00,10,k\n", kGoodCall, kGoodConnection});
 
@@ -241,6 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Reader, LoadFailures,
             "2003/03/01", "2003/03/31"},
         FailureCase{"QuoteThatNeverClosesInsideACall", kQuoteNeverClosesInCall.c_str(), 2, {"2 行目", "引用符"}, 1, 0,
             "", "", "before"},
+        FailureCase{
+            "FirstFailureEndsTheRead", kFailureThenMore.c_str(), 1, {"1 行目", "通話開始日時"}, 0, 0, "", "", "before"},
         FailureCase{"FileEndsInsideACall", kCutCall.c_str(), 2, {"「12」", "8 個", "4 個"}, 1, 0, "", "", "before"},
         FailureCase{"FileEndsInsideTheHeader", kCutHeader.c_str(), 1, {"「01」", "4 個", "2 個"}, 0, 0, "03-9999-0000",
             "", "before"}),
