@@ -70,11 +70,6 @@ std::string Encode(std::u16string_view text);
 /// of bytes written.
 std::size_t EncodeInto(std::u16string_view text, char* out);
 
-/// Encodes the start of text into out: as many whole characters as fit in
-/// limit bytes (a double-byte character that does not fit is left out).
-/// Gives the number of bytes written.
-std::size_t EncodeInto(std::u16string_view text, char* out, std::size_t limit);
-
 } // namespace utf8
 
 /// UTF-16 held as bytes, two to a unit.
