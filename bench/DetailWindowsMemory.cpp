@@ -3,6 +3,7 @@
 // reports the process's peak memory, for /usr/bin/time -v or on its own. The
 // statement file is written by write_bench_statement in a process of its own,
 // so that the peak is the viewer's alone.
+#include "bench/OpenWindow.h"
 #include "qt/mainwin/MainWindow.h"
 #include "qt/winapi/ListViewControl.h"
 #include "statement/StatementReader.h"
@@ -15,18 +16,6 @@
 #include <QTest>
 
 #include <iostream>
-
-namespace {
-
-QWidget* OpenWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

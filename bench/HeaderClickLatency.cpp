@@ -5,6 +5,7 @@
 // button's release reaching the program to the list's repaint being handed to
 // the X server. Run it on an X display: bench/header-click-latency.sh starts
 // one with Xvfb.
+#include "bench/OpenWindow.h"
 #include "qt/mainwin/MainWindow.h"
 #include "qt/winapi/ListViewControl.h"
 #include "statement/StatementReader.h"
@@ -57,14 +58,6 @@ private:
     QWidget* viewport_;
     QElapsedTimer clock_;
 };
-
-QWidget* OpenWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    return nullptr;
-}
 
 } // namespace
 
