@@ -88,15 +88,27 @@ const ErrorText kErrorTexts[] = {
     {EINVAL, u"このファイルは読み込みに使えません。"},
 };
 
-std::u16string ErrorReason(int error)
+// The system's words without the line end and full stop that end them.
+std::u16string SystemWords(const std::error_code& error)
 {
-    for (const ErrorText& known : kErrorTexts) {
-        if (known.error == error)
-            return known.text;
+    std::u16string words = platform::utf8::Decode(error.message());
+    while (!words.empty()
+        && (words.back() == u'\r' || words.back() == u'\n' || words.back() == u' ' || words.back() == u'.'
+            || words.back() == u'。'))
+        words.pop_back();
+    return words;
+}
+
+std::u16string ErrorReason(const std::error_code& error)
+{
+    if (error.category() == std::generic_category()) {
+        for (const ErrorText& known : kErrorTexts) {
+            if (known.error == error.value())
+                return known.text;
+        }
     }
     // The system's own words, which may be English, rather than a bare number.
-    const std::string words = std::generic_category().message(error);
-    return u"システムのエラーです（" + platform::utf8::Decode(words) + u"、エラー番号 " + Number(error) + u"）。";
+    return u"システムのエラーです（" + SystemWords(error) + u"、エラー番号 " + Number(error.value()) + u"）。";
 }
 
 const char16_t* SpecialFileText(SpecialFile kind)
@@ -197,12 +209,12 @@ LoadFailure RecordMessages::TableFull(int line, std::u16string_view service) con
             + u" 件までしか読み込めませんが、この行はその次の明細です。");
 }
 
-LoadFailure RecordMessages::CannotOpen(int error) const
+LoadFailure RecordMessages::CannotOpen(std::error_code error) const
 {
     return {u"ファイル「" + fileName_ + u"」を開けませんでした。\n" + ErrorReason(error), 0};
 }
 
-LoadFailure RecordMessages::CannotRead(int error) const
+LoadFailure RecordMessages::CannotRead(std::error_code error) const
 {
     return {u"ファイル「" + fileName_ + u"」を読み込めませんでした。\n" + ErrorReason(error), 0};
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace statement {
 
@@ -25,8 +26,9 @@ public:
     LoadFailure EndsInsideRecord(int line, std::u16string_view code, int fieldCount, int fieldsRead) const;
     LoadFailure QuoteNeverClosed(int line) const;
     LoadFailure TableFull(int line, std::u16string_view service) const;
-    LoadFailure CannotOpen(int error) const;
-    LoadFailure CannotRead(int error) const;
+    /// error is a POSIX one (generic category) or, unknown to POSIX, the system's own.
+    LoadFailure CannotOpen(std::error_code error) const;
+    LoadFailure CannotRead(std::error_code error) const;
     LoadFailure NotARegularFile(SpecialFile kind) const;
     LoadFailure TooLarge() const;
     LoadFailure UnreadableEncoding() const;

@@ -2,6 +2,7 @@
 
 #include "forms/Forms.h"
 #include "statement/StatementReader.h"
+#include "statement/WindowsPath.h"
 #include "win32/mainwin/AboutBox.h"
 #include "win32/mainwin/OpenDialog.h"
 #include "win32/resources/ControlIds.h"
@@ -16,7 +17,6 @@
 #include <shellapi.h>
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <vector>
@@ -51,20 +51,6 @@ constexpr std::array<SummaryBox, 10> kSummaryBoxes{{
 bool IsLine(int id)
 {
     return id >= IDC_linSubtotal_0 && id <= IDC_linSubtotal_4;
-}
-
-// The path as the file system's wide calls take it, whatever its length: a
-// path longer than the classic limit is given in its extended form.
-std::filesystem::path FileSystemPath(const std::wstring& path)
-{
-    const bool extended = path.rfind(L"\\\\?\\", 0) == 0;
-    if (path.size() < MAX_PATH || extended)
-        return path;
-    if (path.rfind(L"\\\\", 0) == 0)
-        return L"\\\\?\\UNC\\" + path.substr(2);
-    if (path.size() > 2 && path[1] == L':')
-        return L"\\\\?\\" + path;
-    return path;
 }
 
 } // namespace
@@ -278,7 +264,7 @@ void MainWindow::openStatement(const std::wstring& path)
     statement::LoadCallbacks callbacks;
     callbacks.startOfLoad = [this] { detailWindows_.closeAll(); };
     callbacks.endOfLoad = [this] { endOfLoad(); };
-    const statement::LoadResult failure = statement::LoadStatement(FileSystemPath(path), statement_, callbacks);
+    const statement::LoadResult failure = statement::LoadStatement(path, statement_, callbacks);
     if (failure)
         win32::ShowMessageBox(window_, win32::Wide(failure->message), L"Marrowick", MB_ICONWARNING);
 }
@@ -313,7 +299,7 @@ void MainWindow::dropFiles(HDROP drop)
         std::wstring path(length + 1, L'\0');
         DragQueryFileW(drop, 0, path.data(), length + 1);
         path.resize(length);
-        const DWORD attributes = GetFileAttributesW(FileSystemPath(path).c_str());
+        const DWORD attributes = GetFileAttributesW(statement::WindowsFilePath(path).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
             openStatementLater(path);
     }
