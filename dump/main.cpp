@@ -4,10 +4,11 @@
 #include "cmdline/CommandLine.h"
 #include "dump/AnalysisJson.h"
 #include "dump/StatementJson.h"
+#include "dump/TextOutput.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -36,11 +37,6 @@ template <typename Char> constexpr const Char* kAnalysisOption = nullptr;
 template <> constexpr const char* kAnalysisOption<char> = "--analysis";
 template <> constexpr const wchar_t* kAnalysisOption<wchar_t> = L"--analysis";
 
-bool Write(std::FILE* stream, std::string_view text)
-{
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
-}
-
 // "--analysis" comes first; the arguments after it are read as the plain
 // export's are, with it standing where the program's name stands.
 template <typename Char> int Run(int argc, Char** argv)
@@ -50,12 +46,12 @@ template <typename Char> int Run(int argc, Char** argv)
     const cmdline::CommandLine line = cmdline::ParseCommandLine(argc - skipped, argv + skipped, {1, 1});
     switch (line.request) {
     case cmdline::Request::Version:
-        return Write(stdout, cmdline::VersionLine("marrowick-dump")) ? kLoaded : kLoadFailed;
+        return dump::WriteText(stdout, cmdline::VersionLine("marrowick-dump")) ? kLoaded : kLoadFailed;
     case cmdline::Request::Help:
-        return Write(stdout, kUsageText) ? kLoaded : kLoadFailed;
+        return dump::WriteText(stdout, kUsageText) ? kLoaded : kLoadFailed;
     case cmdline::Request::Wrong:
-        Write(stderr, "marrowick-dump: " + line.fault + "\n");
-        Write(stderr, kUsageText);
+        dump::WriteText(stderr, "marrowick-dump: " + line.fault + "\n");
+        dump::WriteText(stderr, kUsageText);
         return kWrongArguments;
     case cmdline::Request::Run:
         break;
@@ -63,13 +59,15 @@ template <typename Char> int Run(int argc, Char** argv)
 
     statement::Statement statement;
     const statement::LoadResult failure = statement::LoadStatement(line.files.front(), statement);
+    dump::TextOutputBuffer buffer(stdout);
+    std::ostream out(&buffer);
     if (analysisWanted)
-        dump::WriteAnalysisJson(std::cout, analysis::AnalyseStatement(statement, failure));
+        dump::WriteAnalysisJson(out, analysis::AnalyseStatement(statement, failure));
     else
-        dump::WriteStatementJson(std::cout, statement, failure);
-    std::cout << '\n' << std::flush;
-    if (!std::cout) {
-        Write(stderr, "marrowick-dump: 標準出力に書き出せませんでした。\n");
+        dump::WriteStatementJson(out, statement, failure);
+    out << '\n' << std::flush;
+    if (!out) {
+        dump::WriteText(stderr, "marrowick-dump: 標準出力に書き出せませんでした。\n");
         return kLoadFailed;
     }
     return failure ? kLoadFailed : kLoaded;
@@ -79,8 +77,9 @@ template <typename Char> int Run(int argc, Char** argv)
 
 #ifdef _WIN32
 // Windows gives main() its arguments in the ANSI code page, which turns every
-// character outside it into '?'; wmain() has them as typed. The output is UTF-8
-// bytes, written as they are: in text mode each "\n" would become "\r\n".
+// character outside it into '?'; wmain() has them as typed. The output to a
+// file or a pipe is UTF-8 bytes, written as they are: in text mode each "\n"
+// would become "\r\n".
 int wmain(int argc, wchar_t** argv)
 {
     _setmode(_fileno(stdout), _O_BINARY);
