@@ -1,6 +1,7 @@
 #include "analysis/Breakdown.h"
 
 #include "analysis/Grouping.h"
+#include "analysis/NumberGroups.h"
 #include "analysis/ReadBack.h"
 #include "locale/Locale.h"
 
@@ -20,22 +21,21 @@ std::u16string DayKey(std::int64_t dayNumber)
     return key;
 }
 
-// Each table is read in one pass, each row once, for every breakdown alike.
 CallBreakdowns BreakDownCalls(const statement::TelDetails& calls)
 {
     Tally all;
     DayGroups byDay;
     TextGroups byArea;
     TextGroups byKind;
-    TextGroups byNumber;
-    for (int i = 1; i <= calls.Count(); ++i) {
-        const auto& call = calls.At(i);
-        const std::optional<double> seconds = ReadRowSeconds(call.Duration);
+    NumberGroups byNumber(calls);
+    std::size_t row = 0;
+    for (const statement::TelDetail& call : calls) {
+        const double seconds = ReadRowSeconds(call.Duration);
         all.Add(seconds, call.Charge);
         byDay[call.StartTime.DayNumber()].Add(seconds, call.Charge);
         byArea[call.DestArea].Add(seconds, call.Charge);
         byKind[call.CallKind].Add(seconds, call.Charge);
-        byNumber[call.DestTelNum].Add(seconds, call.Charge);
+        byNumber.Add(call, row++, seconds);
     }
     return {all.Entry({}), byDay.ByDate(), byArea.ByCharge(), byKind.ByCharge(), byNumber.ByCharge()};
 }
@@ -44,9 +44,8 @@ ConnectionBreakdowns BreakDownConnections(const statement::DupDetails& connectio
 {
     Tally all;
     DayGroups byDay;
-    for (int i = 1; i <= connections.Count(); ++i) {
-        const auto& connection = connections.At(i);
-        const std::optional<double> seconds = ReadRowSeconds(connection.Duration);
+    for (const statement::DupDetail& connection : connections) {
+        const double seconds = ReadRowSeconds(connection.Duration);
         all.Add(seconds, connection.Charge);
         byDay[connection.StartTime.DayNumber()].Add(seconds, connection.Charge);
     }

@@ -1,9 +1,9 @@
 #include "analysis/Grouping.h"
 
-#include "analysis/ChargeOrder.h"
 #include "analysis/ReadBack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace analysis {
@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 64;
 
-// Four code units at a time, mixed by multiplication: most keys (numbers
-// called) are a dozen units long, and one row takes three lookups.
+// Four code units at a time, mixed by multiplication.
 std::uint64_t Hash(std::u16string_view key)
 {
     constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
@@ -35,10 +34,25 @@ std::uint64_t Hash(std::u16string_view key)
 
 BreakdownEntry Tally::Entry(std::u16string_view key) const
 {
-    BreakdownEntry entry{key, count, std::nullopt, charge};
-    if (!secondsUnreadable)
-        entry.seconds = WholeSeconds(seconds);
+    BreakdownEntry entry;
+    Fill(entry, key);
     return entry;
+}
+
+BreakdownEntry& Tally::AppendEntry(std::vector<BreakdownEntry>& entries, std::u16string_view key) const
+{
+    BreakdownEntry& entry = entries.emplace_back();
+    Fill(entry, key);
+    return entry;
+}
+
+void Tally::Fill(BreakdownEntry& entry, std::u16string_view key) const
+{
+    entry.key = key;
+    entry.count = count;
+    if (!std::isnan(seconds))
+        entry.seconds = WholeSeconds(seconds);
+    entry.charge = charge;
 }
 
 TextGroups::TextGroups()
@@ -82,14 +96,17 @@ void TextGroups::Grow()
 
 Breakdown TextGroups::ByCharge() const
 {
-    std::vector<ChargeKey> keys;
-    keys.reserve(groups_.size());
+    std::vector<const Group*> order;
+    order.reserve(groups_.size());
     for (const Group& group : groups_)
-        keys.push_back({group.tally.charge, group.key});
+        order.push_back(&group);
+    std::sort(order.begin(), order.end(), [](const Group* a, const Group* b) {
+        return a->tally.charge != b->tally.charge ? a->tally.charge > b->tally.charge : a->key < b->key;
+    });
     std::vector<BreakdownEntry> entries;
     entries.reserve(groups_.size());
-    for (const std::uint32_t i : OrderByCharge(keys))
-        entries.push_back(groups_[i].tally.Entry(groups_[i].key));
+    for (const Group* group : order)
+        group->tally.AppendEntry(entries, group->key);
     return {std::move(entries), nullptr};
 }
 
@@ -124,8 +141,7 @@ Breakdown DayGroups::ByDate()
     const std::u16string_view keys = *texts;
     for (std::size_t i = 0; i < groups_.size(); ++i) {
         const std::size_t start = i == 0 ? 0 : ends[i - 1];
-        entries.push_back(groups_[i].second.Entry(keys.substr(start, ends[i] - start)));
-        entries.back().dayNumber = groups_[i].first;
+        groups_[i].second.AppendEntry(entries, keys.substr(start, ends[i] - start)).dayNumber = groups_[i].first;
     }
     return {std::move(entries), std::move(texts)};
 }

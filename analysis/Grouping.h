@@ -11,24 +11,29 @@
 
 namespace analysis {
 
-/// An entry while rows are added to it; the time is summed unrounded.
+/// An entry while rows are added to it; the time is summed unrounded, and is
+/// NaN once a row's time does not read (ReadRowSeconds).
 struct Tally {
     int count = 0;
-    bool secondsUnreadable = false;
     double seconds = 0;
     std::int64_t charge = 0;
 
-    void Add(const std::optional<double>& rowSeconds, std::int16_t rowCharge)
+    void Add(double rowSeconds, std::int16_t rowCharge)
     {
         ++count;
-        if (rowSeconds)
-            seconds += *rowSeconds;
-        else
-            secondsUnreadable = true;
+        seconds += rowSeconds;
         charge += rowCharge;
     }
 
     BreakdownEntry Entry(std::u16string_view key) const;
+
+    /// Appends the entry to entries, made where it is kept: a copy of one
+    /// made apart would be a wide load of fields just stored one by one,
+    /// which stalls.
+    BreakdownEntry& AppendEntry(std::vector<BreakdownEntry>& entries, std::u16string_view key) const;
+
+private:
+    void Fill(BreakdownEntry& entry, std::u16string_view key) const;
 };
 
 /// Rows grouped by a text, in an open-addressing table of views into the rows:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace analysis {
 namespace {
@@ -15,18 +16,25 @@ constexpr double kMaxRowSeconds = 3600.0 * 1'000'000;
 
 constexpr std::int64_t kCurrencyScale = 10'000;
 
-// Plain digits, at most nine, as a number; nullopt for any other text.
-std::optional<int> PlainDigits(std::u16string_view text)
+constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
+
+// A row's time written the way nearly every row writes it: one to three
+// digits of minutes, a colon and two of seconds ("3:07", "125:30"). Read from
+// its end without a loop, since rows alternate between those lengths and a
+// loop's end would be mispredicted at every change; NaN for any other text.
+double ShortMinutesSeconds(std::u16string_view text)
 {
-    if (text.empty() || text.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (const char16_t unit : text) {
-        if (unit < u'0' || unit > u'9')
-            return std::nullopt;
-        value = value * 10 + (unit - u'0');
-    }
-    return value;
+    const std::size_t n = text.size();
+    if (n < 4 || n > 6 || text[n - 3] != platform::locale_ja::kTimeSeparator)
+        return kNotRead;
+    const auto digit = [&text, n](std::size_t fromEnd) {
+        return fromEnd <= n ? static_cast<unsigned>(text[n - fromEnd]) - u'0' : 0u;
+    };
+    const unsigned seconds = digit(2) * 10 + digit(1);
+    const unsigned minutes = (digit(6) * 10 + digit(5)) * 10 + digit(4);
+    if (digit(1) > 9 || digit(2) > 9 || digit(4) > 9 || digit(5) > 9 || digit(6) > 9)
+        return kNotRead;
+    return 60.0 * minutes + seconds;
 }
 
 } // namespace
@@ -46,36 +54,28 @@ std::optional<std::int64_t> ReadSummarySeconds(std::u16string_view text)
 {
     const auto pieces = std::count(text.begin(), text.end(), platform::locale_ja::kTimeSeparator) + 1;
     if (pieces == 2) {
-        const std::optional<double> seconds = ReadRowSeconds(text);
-        return seconds ? std::optional(WholeSeconds(*seconds)) : std::nullopt;
+        const double seconds = ReadRowSeconds(text);
+        return std::isnan(seconds) ? std::nullopt : std::optional(WholeSeconds(seconds));
     }
     if (pieces != 3)
         return std::nullopt;
     // Hours, then the minutes and seconds read as a row's time is.
     const std::size_t firstColon = text.find(platform::locale_ja::kTimeSeparator);
     const std::optional<std::int64_t> hours = ReadSummaryWhole(text.substr(0, firstColon));
-    const std::optional<double> rest = ReadRowSeconds(text.substr(firstColon + 1));
-    if (!hours || !rest || std::abs(*hours) > 1'000'000)
+    const double rest = ReadRowSeconds(text.substr(firstColon + 1));
+    if (!hours || std::isnan(rest) || std::abs(*hours) > 1'000'000)
         return std::nullopt;
-    return *hours * 3600 + WholeSeconds(*rest);
+    return *hours * 3600 + WholeSeconds(rest);
 }
 
-std::optional<double> ReadRowSeconds(std::u16string_view duration)
+double ReadRowSeconds(std::u16string_view duration)
 {
     // Nearly every row's time is "minutes:seconds" in plain digits, which
     // ParseDuration reads as exactly this; it is read here without its cost.
-    std::optional<double> seconds;
-    const std::size_t colon = duration.find(platform::locale_ja::kTimeSeparator);
-    const std::optional<int> minutesPiece = PlainDigits(duration.substr(0, colon));
-    const std::optional<int> secondsPiece
-        = colon == std::u16string_view::npos ? std::nullopt : PlainDigits(duration.substr(colon + 1));
-    if (minutesPiece && secondsPiece)
-        seconds = 60.0 * *minutesPiece + *secondsPiece;
-    else
-        seconds = statement::ParseDuration(duration);
-    if (!seconds || !(std::abs(*seconds) <= kMaxRowSeconds))
-        return std::nullopt;
-    return seconds;
+    double seconds = ShortMinutesSeconds(duration);
+    if (std::isnan(seconds))
+        seconds = statement::ParseDuration(duration).value_or(kNotRead);
+    return std::abs(seconds) <= kMaxRowSeconds ? seconds : kNotRead;
 }
 
 std::int64_t WholeSeconds(double seconds)

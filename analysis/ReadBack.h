@@ -15,9 +15,11 @@ std::optional<std::int64_t> ReadSummaryWhole(std::u16string_view text);
 std::optional<std::int64_t> ReadSummarySeconds(std::u16string_view text);
 
 /// A detail row's time in seconds, read as the duration columns sort it
-/// ("minutes:seconds"); fails when it does not read or is beyond any real
-/// statement (a million hours).
-std::optional<double> ReadRowSeconds(std::u16string_view duration);
+/// ("minutes:seconds"); NaN when it does not read or is beyond any real
+/// statement (a million hours), so that a sum with it is NaN too. (A NaN
+/// rather than an empty optional: this is read for every row, and an
+/// optional<double> returned costs a stall at each call.)
+double ReadRowSeconds(std::u16string_view duration);
 
 /// A sum of row times rounded to whole seconds.
 std::int64_t WholeSeconds(double seconds);

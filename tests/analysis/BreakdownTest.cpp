@@ -79,6 +79,40 @@ TEST(Breakdown, KeysTooLongToPackStillOrderByChargeThenKey)
         {{"y", 1, 60, 30}, {longArea, 1, 60, 10}, {longArea + "a", 1, 60, 10}, {longArea + "b", 1, 60, 10}});
 }
 
+TEST(Breakdown, NumbersOrderAndGroupAlikeWhetherOrNotEveryNumberPacks)
+{
+    // The numbers, alone, all pack into integers; each last number is one
+    // that does not, so the table is grouped by text: '*' is the unit just
+    // before those that pack (and packed, it would be taken for the empty
+    // number), ':' the one just after, and seventeen units are one too many.
+    const std::string numbers = Call("2003/04/01", "0/", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "09", "a", "1:00", 10, "k") + Call("2003/04/01", "0-1", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "0", "a", "1:00", 10, "k") + Call("2003/04/01", "0+", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "00", "a", "1:00", 10, "k") + Call("2003/04/01", "0123456789-01234", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "0", "a", "0:30", 5, "k") + Call("2003/04/01", "", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "+81-3", "a", "2:00", 40, "k");
+    const std::vector<Entry> expected{
+        {"+81-3", 1, 120, 40},
+        {"0", 2, 90, 15},
+        {"", 1, 60, 10},
+        {"0+", 1, 60, 10},
+        {"0-1", 1, 60, 10},
+        {"0/", 1, 60, 10},
+        {"00", 1, 60, 10},
+        {"0123456789-01234", 1, 60, 10},
+        {"09", 1, 60, 10},
+    };
+    for (const std::string last : {"", "*", "1:", "0123456789-012345"}) {
+        SCOPED_TRACE(last);
+        const LoadedStatement loaded(numbers + (last.empty() ? "" : Call("2003/04/01", last, "a", "0:01", 1, "k")));
+        ASSERT_FALSE(loaded.load);
+        std::vector<Entry> withLast = expected;
+        if (!last.empty())
+            withLast.push_back({last, 1, 1, 1});
+        ExpectEntries(loaded.analysis.calls.byNumber, withLast);
+    }
+}
+
 TEST(Breakdown, NegativeChargesOrderBelowZero)
 {
     const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", -300, "k")

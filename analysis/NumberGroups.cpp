@@ -1,0 +1,112 @@
+#include "analysis/NumberGroups.h"
+
+#include "analysis/Grouping.h"
+#include "analysis/RadixSort.h"
+#include "analysis/ReadBack.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace analysis {
+namespace {
+
+constexpr std::size_t kMaxPackedUnits = 16;
+constexpr int kUnitBits = 4;
+
+// The units a packed number may hold, "+,-./0123456789", follow each other;
+// each is coded as its distance from the unit before the first (1 to 15),
+// and 0 follows the end, so that a number that is the start of another
+// orders first.
+constexpr char16_t kBeforeFirstPacked = u'+' - 1;
+constexpr unsigned kPackedUnitCount = u'9' - kBeforeFirstPacked;
+
+std::optional<std::uint64_t> PackNumber(std::u16string_view number)
+{
+    if (number.size() > kMaxPackedUnits)
+        return std::nullopt;
+    // Each unit is put in its place on its own, and a unit that does not pack
+    // is only noted, so that no unit waits for the one before it.
+    std::uint64_t packed = 0;
+    bool notPacked = false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const unsigned code = number[i] - static_cast<unsigned>(kBeforeFirstPacked);
+        notPacked |= code - 1 >= kPackedUnitCount;
+        packed |= std::uint64_t{code} << (64 - kUnitBits * (i + 1));
+    }
+    if (notPacked)
+        return std::nullopt;
+    return packed;
+}
+
+} // namespace
+
+NumberGroups::NumberGroups(const statement::TelDetails& calls)
+    : calls_(calls)
+{
+    rows_.reserve(static_cast<std::size_t>(calls.Count()));
+}
+
+void NumberGroups::Add(const statement::TelDetail& call, std::size_t row, double seconds)
+{
+    if (!allPacked_)
+        return;
+    const std::optional<std::uint64_t> number = PackNumber(call.DestTelNum);
+    if (!number) {
+        allPacked_ = false;
+        return;
+    }
+    // Made where it is kept, for the reason Tally::AppendEntry gives.
+    PackedRow& packed = rows_.emplace_back();
+    packed.number = *number;
+    packed.seconds = seconds;
+    packed.charge = call.Charge;
+    packed.row = static_cast<std::uint32_t>(row);
+}
+
+Breakdown NumberGroups::ByCharge()
+{
+    return allPacked_ ? PackedByCharge() : TextByCharge();
+}
+
+Breakdown NumberGroups::PackedByCharge()
+{
+    StableRadixSort(rows_, [](const PackedRow& row) { return row.number; });
+
+    // Rows of one number now lie together, the numbers in order.
+    struct Group {
+        std::uint64_t number = 0;
+        std::uint32_t firstRow = 0;
+        Tally tally;
+    };
+    std::vector<Group> groups;
+    groups.reserve(rows_.size());
+    std::int64_t highestCharge = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i = 0; i < rows_.size();) {
+        Group& group = groups.emplace_back();
+        group.number = rows_[i].number;
+        group.firstRow = rows_[i].row;
+        for (; i < rows_.size() && rows_[i].number == group.number; ++i)
+            group.tally.Add(rows_[i].seconds, rows_[i].charge);
+        highestCharge = std::max(highestCharge, group.tally.charge);
+    }
+    // A stable sort by charge, highest first, keeps equal charges in number order.
+    StableRadixSort(groups,
+        [highestCharge](const Group& group) { return static_cast<std::uint64_t>(highestCharge - group.tally.charge); });
+
+    std::vector<BreakdownEntry> entries;
+    entries.reserve(groups.size());
+    for (const Group& group : groups)
+        group.tally.AppendEntry(entries, calls_.At(static_cast<int>(group.firstRow) + 1).DestTelNum);
+    return {std::move(entries), nullptr};
+}
+
+Breakdown NumberGroups::TextByCharge() const
+{
+    TextGroups groups;
+    for (const statement::TelDetail& call : calls_)
+        groups[call.DestTelNum].Add(ReadRowSeconds(call.Duration), call.Charge);
+    return groups.ByCharge();
+}
+
+} // namespace analysis

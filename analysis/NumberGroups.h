@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analysis/Breakdown.h"
+#include "statement/Model.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace analysis {
+
+/// Calls grouped by the number called, as their table is read row by row.
+///
+/// Nearly every number is called once, so rather than being looked up, the
+/// rows are sorted by their number at the end: a number written with the
+/// units "+,-./0123456789" (as telephone numbers are), at most sixteen long,
+/// packs into one integer whose order is the texts' ordinal order. A table
+/// with any other number is grouped by text instead.
+class NumberGroups {
+public:
+    /// Groups the rows of calls, which must outlive it.
+    explicit NumberGroups(const statement::TelDetails& calls);
+
+    /// Adds the call at index row (0 for the first), whose time is seconds
+    /// (NaN when it does not read).
+    void Add(const statement::TelDetail& call, std::size_t row, double seconds);
+
+    /// By charge, highest first; equal charges by number in ordinal order.
+    /// Once every row has been added, and only once.
+    Breakdown ByCharge();
+
+private:
+    struct PackedRow {
+        std::uint64_t number = 0;
+        double seconds = 0;
+        std::int16_t charge = 0;
+        std::uint32_t row = 0;
+    };
+
+    Breakdown PackedByCharge();
+    Breakdown TextByCharge() const;
+
+    const statement::TelDetails& calls_;
+    std::vector<PackedRow> rows_;
+    bool allPacked_ = true;
+};
+
+} // namespace analysis
