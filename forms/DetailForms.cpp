@@ -3,12 +3,6 @@
 namespace forms {
 namespace {
 
-// The list covers the client area; its place follows the window's size.
-constexpr Control kTelControls[] = {
-    {.name = "ilsIcon", .kind = ControlKind::ImageList},
-    {.name = "ListView", .kind = ControlKind::ListView, .rect = {0, 0, 9510, 3255}, .tabIndex = 0},
-};
-
 constexpr Column kTelColumns[] = {
     {.header = u"電話番号", .width = 1440},
     {.header = u"通話開始日時", .width = 1800, .kind = SortKind::DateTime},
@@ -19,9 +13,14 @@ constexpr Column kTelColumns[] = {
     {.header = u"通話区分", .width = 900},
 };
 
-constexpr Control kDupControls[] = {
+// The list covers the client area; its place follows the window's size.
+constexpr Control kTelControls[] = {
     {.name = "ilsIcon", .kind = ControlKind::ImageList},
-    {.name = "ListView", .kind = ControlKind::ListView, .rect = {0, 0, 5895, 3255}, .tabIndex = 0},
+    {.name = "ListView",
+        .kind = ControlKind::ListView,
+        .rect = {0, 0, 9510, 3255},
+        .tabIndex = 0,
+        .columns = kTelColumns},
 };
 
 constexpr Column kDupColumns[] = {
@@ -29,6 +28,15 @@ constexpr Column kDupColumns[] = {
     {.header = u"接続開始日時", .width = 1800, .kind = SortKind::DateTime},
     {.header = u"接続時間", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Duration},
     {.header = u"接続料金", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
+};
+
+constexpr Control kDupControls[] = {
+    {.name = "ilsIcon", .kind = ControlKind::ImageList},
+    {.name = "ListView",
+        .kind = ControlKind::ListView,
+        .rect = {0, 0, 5895, 3255},
+        .tabIndex = 0,
+        .columns = kDupColumns},
 };
 
 } // namespace
@@ -44,7 +52,6 @@ constinit const Form frmTel{
     .fontName = u"MS UI Gothic",
     .fontPoints = 9,
     .controls = kTelControls,
-    .columns = kTelColumns,
     .iconKey = u"Telephone",
 };
 
@@ -59,7 +66,6 @@ constinit const Form frmDup{
     .fontName = u"MS UI Gothic",
     .fontPoints = 9,
     .controls = kDupControls,
-    .columns = kDupColumns,
     .iconKey = u"DialUp",
 };
 

@@ -33,6 +33,12 @@ const Control* FindControl(const Form& form, std::string_view name, int index)
     return control == form.controls.end() ? nullptr : &*control;
 }
 
+std::span<const Column> ListColumns(const Form& form, std::string_view name)
+{
+    const Control* list = FindControl(form, name);
+    return list ? list->columns : std::span<const Column>{};
+}
+
 PixelRect LineToPixels(const Line& line, int dpi)
 {
     const int thickness = std::max(1, TwipsToPixels(15, dpi));

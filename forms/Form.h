@@ -29,11 +29,19 @@ enum class ControlKind {
     Link, // a label that opens its caption when clicked
     TextBox,
     CommandButton,
-    ListView, // report view, covering the window's client area
+    ListView, // report view, with its columns
     ImageList, // holds the list's small icons; not shown
 };
 
 enum class Alignment { Left, Centre, Right };
+
+/// A column of a list view.
+struct Column {
+    std::u16string_view header = {};
+    int width = 0; // twips
+    Alignment alignment = Alignment::Left;
+    SortKind kind = SortKind::Text;
+};
 
 /// The index of a control that is not part of a control array.
 constexpr int kNoIndex = -1;
@@ -54,6 +62,7 @@ struct Control {
     bool enabled = true;
     bool wordWrap = false;
     bool defaultButton = false; // pressed by Enter
+    std::span<const Column> columns = {}; // a list view's columns, left to right
 };
 
 /// A line of a frame's grid, in the shadow colour of buttons, from (x1, y1) to
@@ -79,14 +88,6 @@ struct MenuItem {
     bool enabled = true;
 };
 
-/// A column of a list view.
-struct Column {
-    std::u16string_view header = {};
-    int width = 0; // twips
-    Alignment alignment = Alignment::Left;
-    SortKind kind = SortKind::Text;
-};
-
 enum class BorderStyle {
     FixedSingle, // not sizable, with a caption and a control box
     FixedDialog, // a dialog frame, not in the task bar
@@ -106,7 +107,6 @@ struct Form {
     std::span<const Control> controls = {}; // in design order: a frame before what it holds
     std::span<const Line> lines = {};
     std::span<const MenuItem> menu = {};
-    std::span<const Column> columns = {}; // the ListView's columns, left to right
     std::u16string_view iconKey = {}; // the ListView's small icon for every row
 };
 
@@ -117,5 +117,9 @@ std::string DesignName(const Line& line);
 
 /// The control named so (with its index for an array), or nullptr.
 const Control* FindControl(const Form& form, std::string_view name, int index = kNoIndex);
+
+/// The columns of the list view named so, left to right; none when the form
+/// has no such control.
+std::span<const Column> ListColumns(const Form& form, std::string_view name);
 
 } // namespace forms

@@ -69,10 +69,11 @@ void ApplyColumnClick(SortState& state, int column)
 
 SortKind ColumnSortKind(DetailWindow window, int column)
 {
-    const forms::Form& form = window == DetailWindow::Tel ? forms::frmTel : forms::frmDup;
-    if (column < 1 || static_cast<std::size_t>(column) > form.columns.size())
+    const std::span<const forms::Column> columns
+        = forms::ListColumns(window == DetailWindow::Tel ? forms::frmTel : forms::frmDup, "ListView");
+    if (column < 1 || static_cast<std::size_t>(column) > columns.size())
         return SortKind::Text;
-    return form.columns[static_cast<std::size_t>(column) - 1].kind;
+    return columns[static_cast<std::size_t>(column) - 1].kind;
 }
 
 Order CompareText(std::u16string_view first, std::u16string_view second, SortDirection direction)

@@ -33,7 +33,7 @@ DetailListWindow::DetailListWindow(DetailWindow window, const forms::Form& form)
 
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->SetSmallIcons(ilsIcon);
-    for (const forms::Column& column : form.columns)
+    for (const forms::Column& column : forms::ListColumns(form, "ListView"))
         ListView->AddColumn(platform::ToQString(column.header), platform::ToPixels(column.width),
             platform::ToQtAlignment(column.alignment));
     connect(ListView, &platform::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);

@@ -109,11 +109,11 @@ TEST(Forms, EveryTextEndsInANul)
             EXPECT_TRUE(control.caption.empty() || EndsInNul(control.caption)) << forms::DesignName(control);
             EXPECT_TRUE(control.accessibleName.empty() || EndsInNul(control.accessibleName))
                 << forms::DesignName(control);
+            for (const forms::Column& column : control.columns)
+                EXPECT_TRUE(EndsInNul(column.header)) << forms::DesignName(control);
         }
         for (const forms::MenuItem& item : form->menu)
             EXPECT_TRUE(EndsInNul(item.caption)) << item.name;
-        for (const forms::Column& column : form->columns)
-            EXPECT_TRUE(EndsInNul(column.header)) << form->name;
     }
 }
 
@@ -139,8 +139,8 @@ TEST(Forms, DetailListsFillTheirWindowAndShowTheirIcon)
         EXPECT_NE(forms::FindControl(*form, "ilsIcon"), nullptr) << form->name;
         EXPECT_FALSE(form->iconKey.empty()) << form->name;
     }
-    EXPECT_EQ(forms::frmTel.columns.size(), 7u);
-    EXPECT_EQ(forms::frmDup.columns.size(), 4u);
+    EXPECT_EQ(forms::ListColumns(forms::frmTel, "ListView").size(), 7u);
+    EXPECT_EQ(forms::ListColumns(forms::frmDup, "ListView").size(), 4u);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ constexpr const wchar_t* kClassName = L"Marrowick.DetailList";
 
 DetailListWindow::DetailListWindow(const forms::Form& form, std::function<void()> onClosed)
     : form_(form)
+    , columns_(forms::ListColumns(form, "ListView"))
     , onClosed_(std::move(onClosed))
 {
 }
@@ -127,11 +128,11 @@ void DetailListWindow::CreateListView()
     ImageList_AddIcon(ilsIcon_, win32::LoadIconPicture(IDI_DETAIL, 16));
     SendMessageW(listView_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(ilsIcon_));
 
-    for (std::size_t i = 0; i < form_.columns.size(); ++i) {
-        std::wstring header = win32::Wide(form_.columns[i].header);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        std::wstring header = win32::Wide(columns_[i].header);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
-        column.fmt = form_.columns[i].alignment == forms::Alignment::Right ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.fmt = columns_[i].alignment == forms::Alignment::Right ? LVCFMT_RIGHT : LVCFMT_LEFT;
         column.pszText = header.data();
         column.iSubItem = static_cast<int>(i);
         SendMessageW(listView_, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
@@ -145,8 +146,8 @@ void DetailListWindow::LayOut(UINT dpi)
     if (font_)
         DeleteObject(font_);
     font_ = font;
-    for (std::size_t i = 0; i < form_.columns.size(); ++i)
-        SendMessageW(listView_, LVM_SETCOLUMNWIDTH, i, win32::Twips(form_.columns[i].width, dpi));
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        SendMessageW(listView_, LVM_SETCOLUMNWIDTH, i, win32::Twips(columns_[i].width, dpi));
     win32::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);
 }
 
@@ -181,8 +182,8 @@ void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16str
 void DetailListWindow::ListViewColumnClick(int column)
 {
     ApplyColumnClick(sortState_, column);
-    const auto kind = static_cast<std::size_t>(column - 1) < form_.columns.size()
-        ? static_cast<int>(form_.columns[static_cast<std::size_t>(column - 1)].kind)
+    const auto kind = static_cast<std::size_t>(column - 1) < columns_.size()
+        ? static_cast<int>(columns_[static_cast<std::size_t>(column - 1)].kind)
         : static_cast<int>(SortKind::Text);
     SortListView(listView_, sortState_.SortKey, kind, sortState_.SortOrder);
     InvalidateRect(listView_, nullptr, TRUE);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ private:
     void CopySelectedRows() const;
 
     const forms::Form& form_;
+    std::span<const forms::Column> columns_; // the list's
     std::function<void()> onClosed_;
     HWND window_ = nullptr;
     HWND listView_ = nullptr;

@@ -148,8 +148,8 @@ TEST_P(WindowTextsTest, EveryCaptionFitsItsControl)
         case forms::ControlKind::ListView: {
             const auto* list = static_cast<platform::ListView*>(widget);
             const int margin = list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
-            for (std::size_t i = 0; i < form().columns.size(); ++i) {
-                const QString header = Shown(form().columns[i].header);
+            for (std::size_t i = 0; i < control.columns.size(); ++i) {
+                const QString header = Shown(control.columns[i].header);
                 SCOPED_TRACE(header.toStdString());
                 EXPECT_LE(
                     TextWidth(list->header(), header) + 2 * margin, list->header()->sectionSize(static_cast<int>(i)));

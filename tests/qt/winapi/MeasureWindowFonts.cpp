@@ -66,11 +66,11 @@ std::vector<Room> Rooms(const QFontMetrics& metrics)
             default:
                 break;
             }
-        }
-        for (const forms::Column& column : form->columns) {
-            const QString text = Shown(column.header);
-            rooms.push_back(
-                {"header", text, metrics.horizontalAdvance(text) + header, platform::ToPixels(column.width)});
+            for (const forms::Column& column : control.columns) {
+                const QString headerText = Shown(column.header);
+                rooms.push_back({"header", headerText, metrics.horizontalAdvance(headerText) + header,
+                    platform::ToPixels(column.width)});
+            }
         }
     }
     return rooms;
