@@ -116,28 +116,6 @@ std::u16string CompletenessText(bool complete, const std::optional<std::u16strin
     return text;
 }
 
-const std::vector<AnalysisColumn>& CheckColumns()
-{
-    static const std::vector<AnalysisColumn> columns{
-        {u"項目", 1800, false, details::SortKind::Text},
-        {u"明細書の値", 1200, true, details::SortKind::Number},
-        {u"明細の合計", 1200, true, details::SortKind::Number},
-        {u"差", 1080, true, details::SortKind::Number},
-        {u"判定", 1200, false, details::SortKind::Text},
-    };
-    return columns;
-}
-
-std::vector<AnalysisColumn> BreakdownColumns(std::u16string_view keyHeader)
-{
-    return {
-        {keyHeader, 1800, false, details::SortKind::Text},
-        {u"件数", 900, true, details::SortKind::Number},
-        {u"時間", 1080, true, details::SortKind::Duration},
-        {u"料金", 1080, true, details::SortKind::Number},
-    };
-}
-
 std::vector<std::u16string> BreakdownCells(const BreakdownEntry& entry)
 {
     return {std::u16string(entry.key), statement::FormatGrouped(entry.count), MinutesSeconds(entry.seconds),

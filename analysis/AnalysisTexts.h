@@ -2,7 +2,6 @@
 
 #include "analysis/Breakdown.h"
 #include "analysis/Check.h"
-#include "sortrules/SortRules.h"
 
 #include <optional>
 #include <string>
@@ -38,22 +37,6 @@ std::u16string MinutesSeconds(const std::optional<std::int64_t>& seconds);
 
 /// What the window says above the check.
 std::u16string CompletenessText(bool complete, const std::optional<std::u16string>& error);
-
-/// A column of one of the window's lists.
-struct AnalysisColumn {
-    std::u16string_view header;
-    int widthTwips;
-    bool rightAligned;
-    details::SortKind kind;
-};
-
-/// The columns of the check list: item, statement's value, rows' value,
-/// difference, mark.
-const std::vector<AnalysisColumn>& CheckColumns();
-
-/// The columns of a breakdown list whose key is headed keyHeader: the key,
-/// the count, the time, the charge.
-std::vector<AnalysisColumn> BreakdownColumns(std::u16string_view keyHeader);
 
 /// The cell texts of a breakdown entry, in column order.
 std::vector<std::u16string> BreakdownCells(const BreakdownEntry& entry);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-/// The four windows as data: each control's design name, kind, caption and
+/// The windows as data: each control's design name, kind, caption and
 /// place in twips, and each list's columns. Both front ends build their
 /// windows from these tables. Texts are UTF-16 and every one points into a
 /// NUL-terminated literal, so a wide system call takes text.data() as it is.
@@ -31,6 +31,8 @@ enum class ControlKind {
     CommandButton,
     ListView, // report view, with its columns
     ImageList, // holds the list's small icons; not shown
+    TabStrip, // tabbed pages: each control placed in it is a page, its caption on the page's tab
+    Chart,
 };
 
 enum class Alignment { Left, Centre, Right };
@@ -53,7 +55,7 @@ struct Control {
     int index = kNoIndex; // place in its control array: lblSubtotal(3)
     ControlKind kind = ControlKind::Label;
     std::u16string_view caption = {}; // empty for a text box, which shows a value
-    std::string_view parent = {}; // the frame it sits in, empty for the client area
+    std::string_view parent = {}; // the frame or tab strip it sits in, empty for the client area
     TwipsRect rect = {}; // relative to the parent
     Alignment alignment = Alignment::Left;
     int tabIndex = kNoTabStop; // 0 takes the focus first

@@ -12,5 +12,7 @@ extern const Form frmAbout;
 extern const Form frmTel;
 /// The list of dial-up connections.
 extern const Form frmDup;
+/// The totals: the check of the statement against its rows, and the breakdowns.
+extern const Form frmAnalysis;
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #include "qt/analysis/AnalysisList.h"
 
 #include "qt/details/ListSortDriver.h"
+#include "qt/winapi/FormControls.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/Twips.h"
 #include "sortrules/SortRules.h"
@@ -9,17 +10,16 @@
 
 namespace analysis {
 
-platform::ListView* makeAnalysisList(QWidget* parent, const QString& objectName, const QString& accessibleName,
-    const std::vector<AnalysisColumn>& columns, const std::vector<std::vector<std::u16string>>& rows, bool sortable)
+platform::ListView* makeAnalysisList(
+    QWidget* parent, const forms::Control& control, const std::vector<std::vector<std::u16string>>& rows, bool sortable)
 {
     auto* list = new platform::ListView(parent);
-    list->setObjectName(objectName);
-    list->setAccessibleName(accessibleName);
-    std::vector<details::SortKind> kinds;
-    for (const AnalysisColumn& column : columns) {
-        list->AddColumn(QString::fromStdU16String(std::u16string(column.header)), platform::ToPixels(column.widthTwips),
-            column.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
-        kinds.push_back(column.kind);
+    list->setObjectName(platform::ToQString(forms::DesignName(control)));
+    list->setAccessibleName(
+        platform::ToQString(control.accessibleName.empty() ? control.caption : control.accessibleName));
+    for (const forms::Column& column : control.columns) {
+        list->AddColumn(platform::ToQString(column.header), platform::ToPixels(column.width),
+            platform::ToQtAlignment(column.alignment));
     }
 
     list->BeginUpdate();
@@ -33,12 +33,14 @@ platform::ListView* makeAnalysisList(QWidget* parent, const QString& objectName,
     if (sortable) {
         // The sort state lives as long as the list, as a detail window's does.
         auto state = std::make_shared<details::SortState>();
-        QObject::connect(list, &platform::ListView::ColumnClick, list, [list, state, kinds](int column) {
-            details::ApplyColumnClick(*state, column);
-            const details::SortKind kind = kinds.at(static_cast<std::size_t>(column - 1));
-            details::SortListView(list, state->SortKey, static_cast<int>(kind), state->SortOrder);
-            list->viewport()->update();
-        });
+        QObject::connect(
+            list, &platform::ListView::ColumnClick, list, [list, state, columns = control.columns](int column) {
+                details::ApplyColumnClick(*state, column);
+                const auto index = static_cast<std::size_t>(column - 1);
+                const details::SortKind kind = index < columns.size() ? columns[index].kind : details::SortKind::Text;
+                details::SortListView(list, state->SortKey, static_cast<int>(kind), state->SortOrder);
+                list->viewport()->update();
+            });
     }
     return list;
 }

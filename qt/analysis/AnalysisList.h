@@ -1,8 +1,6 @@
 #pragma once
 
-#include "analysis/AnalysisTexts.h"
-
-#include <QString>
+#include "forms/Form.h"
 
 #include <string>
 #include <vector>
@@ -15,11 +13,12 @@ class ListView;
 
 namespace analysis {
 
-/// A list of the totals window: one row per vector of cell texts. When
+/// A list of the totals window as its form describes it (name, accessible
+/// name or caption, columns), with one row per vector of cell texts. When
 /// sortable, a click on a column header sorts the rows as the detail lists
 /// sort theirs (the click rule, the column's kind); Ctrl+C copies the selected
 /// rows as tab-separated text.
-platform::ListView* makeAnalysisList(QWidget* parent, const QString& objectName, const QString& accessibleName,
-    const std::vector<AnalysisColumn>& columns, const std::vector<std::vector<std::u16string>>& rows, bool sortable);
+platform::ListView* makeAnalysisList(QWidget* parent, const forms::Control& control,
+    const std::vector<std::vector<std::u16string>>& rows, bool sortable);
 
 } // namespace analysis

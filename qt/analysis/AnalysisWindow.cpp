@@ -3,22 +3,33 @@
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisTexts.h"
 #include "analysis/DailyCharges.h"
+#include "forms/Forms.h"
 #include "qt/analysis/AnalysisList.h"
 #include "qt/analysis/ChargeChart.h"
 #include "qt/resources/Resources.h"
+#include "qt/winapi/FormControls.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
 #include "statement/StatementReader.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace analysis {
 namespace {
+
+const forms::Form& kForm = forms::frmAnalysis;
+
+const forms::Control& formControl(std::string_view name)
+{
+    return *forms::FindControl(kForm, name);
+}
 
 std::vector<std::vector<std::u16string>> breakdownRows(const Breakdown& breakdown)
 {
@@ -29,73 +40,93 @@ std::vector<std::vector<std::u16string>> breakdownRows(const Breakdown& breakdow
     return rows;
 }
 
-// The list is as high as its header and rows, so the whole check shows.
-void fitRows(platform::ListView* list, int rows)
-{
-    const int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 4;
-    list->setFixedHeight(list->header()->sizeHint().height() + rows * rowHeight + 2 * list->frameWidth());
-}
-
-struct BreakdownTab {
-    const char* objectName;
-    const char16_t* caption; // of the tab, and the list's accessible name
-    const char16_t* keyHeader;
-    const Breakdown* breakdown;
-};
-
 } // namespace
 
 AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std::optional<statement::LoadFailure>& load)
     : QWidget(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("frmAnalysis"));
+    setObjectName(platform::ToQString(kForm.name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("集計"));
+    setWindowTitle(platform::ToQString(kForm.caption));
     setWindowIcon(resources::detailIcon());
     setFont(platform::WindowFont());
 
     const StatementAnalysis result = AnalyseStatement(statement, load);
 
-    auto* lblCompleteness
-        = new QLabel(QString::fromStdU16String(CompletenessText(result.complete, result.error)), this);
-    lblCompleteness->setObjectName(QStringLiteral("lblCompleteness"));
-    lblCompleteness->setAccessibleName(QStringLiteral("読み込みの状態"));
-    lblCompleteness->setWordWrap(true);
+    platform::CreateControls(kForm, this);
+    lblCompleteness = platform::FindControl<QLabel>(this, "lblCompleteness");
+    lblCompleteness->setText(QString::fromStdU16String(CompletenessText(result.complete, result.error)));
     lblCompleteness->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     std::vector<std::vector<std::u16string>> checkRows;
     for (const CheckItem& item : result.check)
         checkRows.push_back(CheckCells(item, statement.summary));
-    platform::ListView* lvwCheck = makeAnalysisList(
-        this, QStringLiteral("lvwCheck"), QStringLiteral("明細書との照合"), CheckColumns(), checkRows, false);
-    fitRows(lvwCheck, static_cast<int>(checkRows.size()));
+    lvwCheck = makeAnalysisList(this, formControl("lvwCheck"), checkRows, false);
 
-    auto* tabBreakdowns = new QTabWidget(this);
-    tabBreakdowns->setObjectName(QStringLiteral("tabBreakdowns"));
-    tabBreakdowns->setAccessibleName(QStringLiteral("内訳"));
-    QWidget* chtChargeByDay
-        = makeChargeChart(tabBreakdowns, QStringLiteral("chtChargeByDay"), ChargesPerDay(result, statement.summary));
-    tabBreakdowns->addTab(chtChargeByDay, QStringLiteral("日別の料金"));
-    const BreakdownTab tabs[] = {
-        {"lvwTelByDay", u"電話 日別", u"日付", &result.calls.byDay},
-        {"lvwTelByArea", u"電話 地域別", u"通話先地域名", &result.calls.byArea},
-        {"lvwTelByKind", u"電話 区分別", u"通話区分", &result.calls.byKind},
-        {"lvwTelByNumber", u"電話 通話先別", u"通話先電話番号", &result.calls.byNumber},
-        {"lvwDupByDay", u"ダイヤルアップ 日別", u"日付", &result.connections.byDay},
+    const forms::Control& tabs = formControl("tabBreakdowns");
+    tabBreakdowns = new QTabWidget(this);
+    tabBreakdowns->setObjectName(platform::ToQString(tabs.name));
+    tabBreakdowns->setAccessibleName(platform::ToQString(tabs.accessibleName));
+    const std::pair<std::string_view, const Breakdown*> breakdowns[] = {
+        {"lvwTelByDay", &result.calls.byDay},
+        {"lvwTelByArea", &result.calls.byArea},
+        {"lvwTelByKind", &result.calls.byKind},
+        {"lvwTelByNumber", &result.calls.byNumber},
+        {"lvwDupByDay", &result.connections.byDay},
     };
-    for (const BreakdownTab& tab : tabs) {
-        const QString caption = QString::fromUtf16(tab.caption);
-        tabBreakdowns->addTab(makeAnalysisList(tabBreakdowns, QString::fromLatin1(tab.objectName), caption,
-                                  BreakdownColumns(tab.keyHeader), breakdownRows(*tab.breakdown), true),
-            caption);
+    for (const forms::Control& page : kForm.controls) {
+        if (page.parent != tabs.name)
+            continue;
+        QWidget* widget = nullptr;
+        if (page.kind == forms::ControlKind::Chart) {
+            widget = makeChargeChart(
+                tabBreakdowns, platform::ToQString(page.name), ChargesPerDay(result, statement.summary));
+            widget->setAccessibleName(platform::ToQString(page.accessibleName));
+        } else {
+            const auto breakdown = std::find_if(std::begin(breakdowns), std::end(breakdowns),
+                [&](const auto& entry) { return entry.first == page.name; });
+            if (breakdown == std::end(breakdowns))
+                continue; // a list this window has no rows for
+            widget = makeAnalysisList(tabBreakdowns, page, breakdownRows(*breakdown->second), true);
+        }
+        tabBreakdowns->addTab(widget, platform::ToQString(page.caption));
     }
+    setTabOrder(lvwCheck, tabBreakdowns);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblCompleteness);
-    layout->addWidget(lvwCheck);
-    layout->addWidget(tabBreakdowns, 1);
+    resize(platform::ToPixels(kForm.clientWidth), platform::ToPixels(kForm.clientHeight));
+    layOut();
+}
 
-    resize(platform::ToPixels(9000), platform::ToPixels(7200));
+void AnalysisWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+// The controls sit where the form places them in a window of the form's size.
+// Each keeps its margins to the window's right edge as the window is resized,
+// and the tab strip also its margin to the bottom edge. A completeness text
+// that wraps to more lines than its label's place holds moves the check and
+// the tab strip down, so that every line shows.
+void AnalysisWindow::layOut()
+{
+    const int wider = width() - platform::ToPixels(kForm.clientWidth);
+    const int higher = height() - platform::ToPixels(kForm.clientHeight);
+    const auto place = [&](std::string_view name) {
+        QRect rect = platform::ToPixels(formControl(name).rect);
+        rect.setWidth(std::max(0, rect.width() + wider));
+        return rect;
+    };
+
+    QRect label = place("lblCompleteness");
+    const int formHeight = label.height();
+    label.setHeight(std::max(formHeight, lblCompleteness->heightForWidth(label.width())));
+    const int pushed = label.height() - formHeight;
+    lblCompleteness->setGeometry(label);
+    lvwCheck->setGeometry(place("lvwCheck").translated(0, pushed));
+    QRect tabs = place("tabBreakdowns").translated(0, pushed);
+    tabs.setHeight(std::max(0, tabs.height() + higher - pushed));
+    tabBreakdowns->setGeometry(tabs);
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent* event)

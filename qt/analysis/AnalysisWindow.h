@@ -5,12 +5,19 @@
 #include <optional>
 
 class QCloseEvent;
+class QLabel;
+class QResizeEvent;
+class QTabWidget;
 
 // moc reads this header, and the statement's headers hold what it cannot read.
 namespace statement {
 struct Statement;
 struct LoadFailure;
 } // namespace statement
+
+namespace platform {
+class ListView;
+} // namespace platform
 
 namespace analysis {
 
@@ -31,7 +38,15 @@ signals:
     void closed();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layOut();
+
+    QLabel* lblCompleteness;
+    platform::ListView* lvwCheck;
+    QTabWidget* tabBreakdowns;
 };
 
 } // namespace analysis

@@ -63,7 +63,6 @@ QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::
 
     auto* view = new QChartView(chart, parent);
     view->setObjectName(objectName);
-    view->setAccessibleName(QStringLiteral("日別の料金のグラフ (電話とダイヤルアップ接続)"));
     view->setRenderHint(QPainter::Antialiasing);
     return view;
 }

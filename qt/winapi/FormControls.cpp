@@ -79,6 +79,8 @@ QWidget* MakeControl(const forms::Control& control, QWidget* parent)
     case forms::ControlKind::Link:
     case forms::ControlKind::ListView:
     case forms::ControlKind::ImageList:
+    case forms::ControlKind::TabStrip:
+    case forms::ControlKind::Chart:
         break;
     }
     return nullptr;

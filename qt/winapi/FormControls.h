@@ -13,8 +13,8 @@ namespace platform {
 
 /// Makes the frames, grid lines, labels, text boxes and command buttons of a
 /// form in client, each named by its design name ("lblSubtotal(3)") and placed
-/// as the form says; links, list views and image lists are the window's own to
-/// make. The focus goes through the controls by their tab indexes and starts
+/// as the form says; links, list views, image lists, tab strips and charts are
+/// the window's own to make. The focus goes through the controls by their tab indexes and starts
 /// in the first one that is enabled.
 void CreateControls(const forms::Form& form, QWidget* client);
 

@@ -1,9 +1,11 @@
 #include "analysis/AnalysisTexts.h"
 #include "analysis/DailyCharges.h"
+#include "forms/Forms.h"
 #include "tests/analysis/AnalysisFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,11 +58,15 @@ TEST(AnalysisTexts, BreakdownCellsSortAsTheirColumnsRead)
     for (const std::u16string& cell : analysis::BreakdownCells(entry))
         cells.push_back(Utf8(cell));
     EXPECT_EQ(cells, (std::vector<std::string>{"大阪", "1,234", "369:01", "56,789"}));
-    const std::vector<analysis::AnalysisColumn> columns = analysis::BreakdownColumns(u"通話先地域名");
-    ASSERT_EQ(columns.size(), 4u);
-    EXPECT_EQ(columns[1].kind, details::SortKind::Number);
-    EXPECT_EQ(columns[2].kind, details::SortKind::Duration);
-    EXPECT_EQ(columns[3].kind, details::SortKind::Number);
+    for (const char* list : {"lvwTelByDay", "lvwTelByArea", "lvwTelByKind", "lvwTelByNumber", "lvwDupByDay"}) {
+        SCOPED_TRACE(list);
+        const std::span<const forms::Column> columns = forms::ListColumns(forms::frmAnalysis, list);
+        ASSERT_EQ(columns.size(), 4u);
+        EXPECT_EQ(columns[0].kind, forms::SortKind::Text);
+        EXPECT_EQ(columns[1].kind, forms::SortKind::Number);
+        EXPECT_EQ(columns[2].kind, forms::SortKind::Duration);
+        EXPECT_EQ(columns[3].kind, forms::SortKind::Number);
+    }
 }
 
 TEST(DailyCharges, EveryDayOfThePeriodHasABarAndDaysWithoutUsageAreEmpty)

@@ -13,7 +13,7 @@ using forms::Control;
 using forms::ControlKind;
 using forms::Form;
 
-const Form* const kForms[] = {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup};
+const Form* const kForms[] = {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup, &forms::frmAnalysis};
 
 bool Inside(const forms::TwipsRect& inner, int width, int height)
 {
@@ -56,11 +56,12 @@ TEST(Forms, EveryControlHasAUniqueNameAndSitsInsideItsFrameOrTheClientArea)
                 EXPECT_TRUE(Inside(control.rect, form->clientWidth, form->clientHeight)) << form->name << ": " << name;
                 continue;
             }
-            // A frame comes before what it holds, so a front end can make them in table order.
+            // A frame or tab strip comes before what it holds, so a front end can make them in table order.
             const auto frame = std::find_if(form->controls.begin(), form->controls.end(),
                 [&](const Control& c) { return c.name == control.parent; });
             ASSERT_NE(frame, form->controls.end()) << name << " in " << control.parent;
-            EXPECT_EQ(frame->kind, ControlKind::Frame) << name << " in " << control.parent;
+            EXPECT_TRUE(frame->kind == ControlKind::Frame || frame->kind == ControlKind::TabStrip)
+                << name << " in " << control.parent;
             EXPECT_LT(frame - form->controls.begin(), &control - form->controls.data()) << name;
             EXPECT_TRUE(Inside(control.rect, frame->rect.width, frame->rect.height)) << form->name << ": " << name;
         }
@@ -114,6 +115,20 @@ TEST(Forms, EveryTextEndsInANul)
         }
         for (const forms::MenuItem& item : form->menu)
             EXPECT_TRUE(EndsInNul(item.caption)) << item.name;
+    }
+}
+
+TEST(Forms, EveryListViewHasColumnsWithAHeaderAndAWidthAndNothingElseHasColumns)
+{
+    for (const Form* form : kForms) {
+        for (const Control& control : form->controls) {
+            SCOPED_TRACE(forms::DesignName(control));
+            EXPECT_EQ(control.columns.empty(), control.kind != ControlKind::ListView);
+            for (const forms::Column& column : control.columns) {
+                EXPECT_FALSE(column.header.empty());
+                EXPECT_GT(column.width, 0);
+            }
+        }
     }
 }
 

@@ -166,7 +166,9 @@ void CreateFormControls(HWND window, const forms::Form& form)
             break;
         case forms::ControlKind::ListView:
         case forms::ControlKind::ImageList:
-            break; // made by the list windows themselves
+        case forms::ControlKind::TabStrip:
+        case forms::ControlKind::Chart:
+            break; // made by the windows themselves
         }
         if (!child)
             continue;

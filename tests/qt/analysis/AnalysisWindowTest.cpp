@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,10 @@
 #include <QtCharts/QStackedBarSeries>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +139,126 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
     EXPECT_TRUE(messages_.isEmpty());
 }
 
+// In layout pixels (96 to the inch, 15 twips to a pixel), which Qt scales to
+// the screen's own dots per inch.
+struct Placed {
+    const char* name;
+    QRect geometry; // relative to the window, a page's to its tab strip
+};
+
+std::string Text(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2) %3 x %4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
+// A page is placed once it is shown.
+void ExpectPlaced(QWidget* window, const std::vector<Placed>& controls)
+{
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
+    ASSERT_NE(tabs, nullptr);
+    for (const Placed& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* widget = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr);
+        const bool page = tabs->indexOf(widget) >= 0;
+        if (page)
+            tabs->setCurrentWidget(widget);
+        const QWidget* parent = page ? tabs : window;
+        EXPECT_EQ(Text(QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size())), Text(c.geometry));
+    }
+}
+
+// Every row of the check shows whole, with no scroll bar.
+void ExpectWholeCheck(const platform::ListView* lvwCheck)
+{
+    ASSERT_EQ(lvwCheck->ItemCount(), 7);
+    for (int row = 0; row < lvwCheck->ItemCount(); ++row) {
+        SCOPED_TRACE(row);
+        const QModelIndex last = lvwCheck->model()->index(row, lvwCheck->model()->columnCount() - 1);
+        EXPECT_TRUE(lvwCheck->viewport()->rect().contains(lvwCheck->visualRect(last)));
+    }
+    EXPECT_FALSE(lvwCheck->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(lvwCheck->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(AnalysisWindowTest, TheControlsSitWhereTheFormPlacesThemAndTheTabsFollowTheWindowsSize)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    EXPECT_EQ(frmAnalysis->size(), QSize(600, 480));
+    const QRect page(2, 24, 580, 302);
+    ExpectPlaced(frmAnalysis,
+        {{"lblCompleteness", QRect(8, 8, 584, 17)}, {"lvwCheck", QRect(8, 32, 584, 105)},
+            {"tabBreakdowns", QRect(8, 144, 584, 328)}, {"chtChargeByDay", page}, {"lvwTelByDay", page},
+            {"lvwTelByArea", page}, {"lvwTelByKind", page}, {"lvwTelByNumber", page}, {"lvwDupByDay", page}});
+    ExpectWholeCheck(frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck")));
+
+    // The check keeps its height; the tab strip takes what the window gains.
+    frmAnalysis->resize(800, 600);
+    QCoreApplication::processEvents();
+    ExpectPlaced(frmAnalysis,
+        {{"lblCompleteness", QRect(8, 8, 784, 17)}, {"lvwCheck", QRect(8, 32, 784, 105)},
+            {"tabBreakdowns", QRect(8, 144, 784, 448)}, {"lvwTelByArea", QRect(2, 24, 780, 422)}});
+}
+
+TEST_F(AnalysisWindowTest, EachListHasItsHeadersWidthsAndAlignmentsAndEachPageItsTab)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight;
+    const std::vector<Qt::Alignment> breakdown{left, right, right, right};
+    const std::vector<int> breakdownWidths{120, 60, 72, 72};
+    struct ListColumns {
+        const char* name;
+        QStringList headers;
+        std::vector<int> widths;
+        std::vector<Qt::Alignment> alignments;
+    };
+    const std::vector<ListColumns> lists{
+        {"lvwCheck", {"項目", "明細書の値", "明細の合計", "差", "判定"}, {120, 80, 80, 72, 80},
+            {left, right, right, right, left}},
+        {"lvwTelByDay", {"日付", "件数", "時間", "料金"}, breakdownWidths, breakdown},
+        {"lvwTelByArea", {"通話先地域名", "件数", "時間", "料金"}, breakdownWidths, breakdown},
+        {"lvwTelByKind", {"通話区分", "件数", "時間", "料金"}, breakdownWidths, breakdown},
+        {"lvwTelByNumber", {"通話先電話番号", "件数", "時間", "料金"}, breakdownWidths, breakdown},
+        {"lvwDupByDay", {"日付", "件数", "時間", "料金"}, breakdownWidths, breakdown},
+    };
+    for (const ListColumns& list : lists) {
+        SCOPED_TRACE(list.name);
+        auto* view = frmAnalysis->findChild<platform::ListView*>(QString::fromLatin1(list.name));
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel* model = view->model();
+        ASSERT_EQ(model->columnCount(), list.headers.size());
+        ASSERT_GT(model->rowCount(), 0);
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const auto i = static_cast<std::size_t>(column);
+            SCOPED_TRACE(list.headers[column].toStdString());
+            EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), list.headers[column]);
+            EXPECT_EQ(view->columnWidth(column), list.widths[i]);
+            EXPECT_EQ(
+                model->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+                list.alignments[i]);
+        }
+    }
+
+    auto* tabs = frmAnalysis->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
+    const std::vector<std::pair<const char*, QString>> pages{{"chtChargeByDay", "日別の料金"},
+        {"lvwTelByDay", "電話 日別"}, {"lvwTelByArea", "電話 地域別"}, {"lvwTelByKind", "電話 区分別"},
+        {"lvwTelByNumber", "電話 通話先別"}, {"lvwDupByDay", "ダイヤルアップ 日別"}};
+    ASSERT_EQ(tabs->count(), static_cast<int>(pages.size()));
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->widget(i)->objectName().toStdString(), pages[static_cast<std::size_t>(i)].first);
+        EXPECT_EQ(tabs->tabText(i), pages[static_cast<std::size_t>(i)].second);
+    }
+}
+
 TEST_F(AnalysisWindowTest, TheChartHasABarForEveryDayOfThePeriod)
 {
     open(QStringLiteral("april.csv"), kStatement);
@@ -178,11 +303,24 @@ TEST_F(AnalysisWindowTest, AFailedLoadShowsTheWindowAsIncomplete)
     ASSERT_EQ(messages_.size(), 1);
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
-    const QString text = frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"))->text();
+    const auto* lblCompleteness = frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"));
+    const QString text = lblCompleteness->text();
     EXPECT_TRUE(text.contains(QStringLiteral("途中で止まった"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("25:00:00"))) << text.toStdString();
     auto* lvwCheck = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck"));
     EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "(記載なし)", "1", "", "確認できません"}));
+
+    // The text takes more lines than the label's place holds: every line
+    // shows, and the check and the tab strip move down, the check still whole.
+    const QRect wrapped = QFontMetrics(lblCompleteness->font())
+                              .boundingRect(QRect(0, 0, lblCompleteness->width(), 1000), Qt::TextWordWrap, text);
+    EXPECT_GT(wrapped.height(), 17);
+    EXPECT_LE(wrapped.height(), lblCompleteness->height());
+    EXPECT_EQ(lvwCheck->y(), lblCompleteness->geometry().bottom() + 1 + 7);
+    ExpectWholeCheck(lvwCheck);
+    const QWidget* tabs = frmAnalysis->findChild<QWidget*>(QStringLiteral("tabBreakdowns"));
+    EXPECT_EQ(tabs->y(), lvwCheck->geometry().bottom() + 1 + 7);
+    EXPECT_EQ(tabs->geometry().bottom() + 1, frmAnalysis->height() - 8);
 }
 
 TEST_F(AnalysisWindowTest, AHeaderClickSortsByTheColumnsKindAndASecondClickReverses)

@@ -1,8 +1,9 @@
-// Every caption, label, button, column header, menu item and About text of
-// the four windows fits its control, measured with the window's own font at
+// Every caption, label, button, column header, tab, menu item and About text
+// of the windows fits its control, measured with the window's own font at
 // 96 dots per inch; every control uses that font; and no frame's border or
 // inner line crosses a text.
 #include "forms/Forms.h"
+#include "qt/analysis/AnalysisWindow.h"
 #include "qt/details/DupWindow.h"
 #include "qt/details/TelWindow.h"
 #include "qt/mainwin/AboutBox.h"
@@ -12,6 +13,7 @@
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowStyle.h"
 #include "statement/Model.h"
+#include "statement/StatementReader.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -24,6 +26,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +127,18 @@ TEST_P(WindowTextsTest, EveryCaptionFitsItsControl)
         auto* widget = platform::FindControl<QWidget>(window_.get(), control.name, control.index);
         ASSERT_NE(widget, nullptr);
         const QString text = Shown(control.caption);
+        const forms::Control* parent = forms::FindControl(form(), control.parent);
+        if (parent && parent->kind == forms::ControlKind::TabStrip) {
+            // A page's caption is on its tab, and every tab shows without scrolling the strip.
+            auto* tabs = platform::FindControl<QTabWidget>(window_.get(), parent->name, parent->index);
+            ASSERT_NE(tabs, nullptr);
+            const int page = tabs->indexOf(widget);
+            ASSERT_GE(page, 0);
+            EXPECT_EQ(tabs->tabText(page), text);
+            const QRect tab = tabs->tabBar()->tabRect(page);
+            EXPECT_LE(TextWidth(tabs->tabBar(), text), tab.width());
+            EXPECT_LE(tab.right(), tabs->tabBar()->width() - 1);
+        }
         switch (control.kind) {
         case forms::ControlKind::Frame:
             // The caption sits on the border after an indent, and the border
@@ -158,6 +174,8 @@ TEST_P(WindowTextsTest, EveryCaptionFitsItsControl)
         }
         case forms::ControlKind::TextBox:
         case forms::ControlKind::ImageList:
+        case forms::ControlKind::TabStrip: // its captions are its pages'
+        case forms::ControlKind::Chart:
             break;
         }
     }
@@ -226,7 +244,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsTest,
         FormWindow{&forms::frmTel,
             [](statement::Statement& statement, QWidget*) { return std::make_unique<details::TelWindow>(statement); }},
         FormWindow{&forms::frmDup,
-            [](statement::Statement& statement, QWidget*) { return std::make_unique<details::DupWindow>(statement); }}),
+            [](statement::Statement& statement, QWidget*) { return std::make_unique<details::DupWindow>(statement); }},
+        FormWindow{&forms::frmAnalysis,
+            [](statement::Statement& statement, QWidget*) {
+                return std::make_unique<analysis::AnalysisWindow>(statement, std::nullopt);
+            }}),
     [](const auto& info) { return std::string(info.param.form->name); });
 
 } // namespace

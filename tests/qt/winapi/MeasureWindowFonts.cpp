@@ -39,7 +39,8 @@ std::vector<Room> Rooms(const QFontMetrics& metrics)
     const int header = 2 * style->pixelMetric(QStyle::PM_HeaderMargin);
     const int frame = 2 * platform::WindowStyle::kCaptionIndent;
     std::vector<Room> rooms;
-    for (const forms::Form* form : {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup}) {
+    for (const forms::Form* form :
+        {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup, &forms::frmAnalysis}) {
         for (const forms::Control& control : form->controls) {
             const QString text = Shown(control.caption);
             const int width = metrics.horizontalAdvance(text);
