@@ -99,6 +99,7 @@ constinit const Form frmAnalysis{
     .maxButton = true,
     .fontName = u"MS UI Gothic",
     .fontPoints = 9,
+    .icon = FormIcon::Detail,
     .controls = kControls,
 };
 

@@ -51,6 +51,7 @@ constinit const Form frmTel{
     .maxButton = true,
     .fontName = u"MS UI Gothic",
     .fontPoints = 9,
+    .icon = FormIcon::Detail,
     .controls = kTelControls,
     .iconKey = u"Telephone",
 };
@@ -65,6 +66,7 @@ constinit const Form frmDup{
     .maxButton = true,
     .fontName = u"MS UI Gothic",
     .fontPoints = 9,
+    .icon = FormIcon::Detail,
     .controls = kDupControls,
     .iconKey = u"DialUp",
 };

@@ -32,7 +32,7 @@ enum class ControlKind {
     ListView, // report view, with its columns
     ImageList, // holds the list's small icons; not shown
     TabStrip, // tabbed pages: each control placed in it is a page, its caption on the page's tab
-    Chart,
+    Chart, // drawn from the window's data
 };
 
 enum class Alignment { Left, Centre, Right };
@@ -90,6 +90,13 @@ struct MenuItem {
     bool enabled = true;
 };
 
+/// A window's icon, in its caption and in the task bar.
+enum class FormIcon {
+    None, // a dialog's, which has none of its own
+    Program,
+    Detail, // the windows that show a statement's rows and totals
+};
+
 enum class BorderStyle {
     FixedSingle, // not sizable, with a caption and a control box
     FixedDialog, // a dialog frame, not in the task bar
@@ -106,6 +113,7 @@ struct Form {
     bool maxButton = false;
     std::u16string_view fontName = {};
     int fontPoints = 0;
+    FormIcon icon = FormIcon::None;
     std::span<const Control> controls = {}; // in design order: a frame before what it holds
     std::span<const Line> lines = {};
     std::span<const MenuItem> menu = {};

@@ -194,6 +194,7 @@ constinit const Form frmMain{
     .minButton = true,
     .fontName = u"MS UI Gothic",
     .fontPoints = 9,
+    .icon = FormIcon::Program,
     .controls = kControls,
     .lines = kLines,
     .menu = kMenu,

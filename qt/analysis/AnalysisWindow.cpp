@@ -48,7 +48,7 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
     setObjectName(platform::ToQString(kForm.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(platform::ToQString(kForm.caption));
-    setWindowIcon(resources::detailIcon());
+    setWindowIcon(resources::formIcon(kForm.icon));
     setFont(platform::WindowFont());
 
     const StatementAnalysis result = AnalyseStatement(statement, load);

@@ -25,8 +25,7 @@ DetailListWindow::DetailListWindow(DetailWindow window, const forms::Form& form)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(platform::ToQString(form.caption));
     setFont(platform::WindowFont());
-    // The two detail windows share their icon; the list shows its small picture.
-    setWindowIcon(resources::detailIcon());
+    setWindowIcon(resources::formIcon(form.icon));
 
     ilsIcon->setObjectName(QStringLiteral("ilsIcon"));
     ilsIcon->Add(iconKey_, QPixmap(QString::fromLatin1(resources::kDetailIcon16)));

@@ -60,7 +60,7 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
 {
     setObjectName(platform::ToQString(forms::frmMain.name));
     setWindowTitle(platform::ToQString(forms::frmMain.caption));
-    setWindowIcon(resources::programIcon());
+    setWindowIcon(resources::formIcon(forms::frmMain.icon));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(platform::WindowFont());

@@ -25,6 +25,19 @@ QIcon detailIcon()
     return IconOf(kDetailIcon16, kDetailIcon32);
 }
 
+QIcon formIcon(forms::FormIcon icon)
+{
+    switch (icon) {
+    case forms::FormIcon::Program:
+        return programIcon();
+    case forms::FormIcon::Detail:
+        return detailIcon();
+    case forms::FormIcon::None:
+        break;
+    }
+    return {};
+}
+
 QCursor pointingHandCursor()
 {
     return QCursor(QPixmap(QString::fromLatin1(kPointingHand)), 12, 1);

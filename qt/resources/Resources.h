@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Form.h"
+
 #include <QCursor>
 #include <QIcon>
 
@@ -17,6 +19,9 @@ QIcon programIcon();
 
 /// The detail windows' icon, in 16 x 16 and 32 x 32.
 QIcon detailIcon();
+
+/// The icon a form names; none for FormIcon::None.
+QIcon formIcon(forms::FormIcon icon);
 
 /// The pointer over a link: a hand pointing at (12, 1).
 QCursor pointingHandCursor();

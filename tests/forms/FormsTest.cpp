@@ -132,6 +132,12 @@ TEST(Forms, EveryListViewHasColumnsWithAHeaderAndAWidthAndNothingElseHasColumns)
     }
 }
 
+TEST(Forms, EveryWindowButADialogHasAnIcon)
+{
+    for (const Form* form : kForms)
+        EXPECT_EQ(form->icon == forms::FormIcon::None, form->border == forms::BorderStyle::FixedDialog) << form->name;
+}
+
 TEST(Forms, MenuItemsSitInAMenuThatComesBeforeThem)
 {
     for (const Form* form : kForms) {

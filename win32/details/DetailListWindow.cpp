@@ -38,7 +38,8 @@ DetailListWindow::~DetailListWindow()
 
 bool DetailListWindow::Create()
 {
-    win32::RegisterWindowClass(kClassName, &DetailListWindow::WindowProc, IDI_DETAIL);
+    // The two detail windows share their class, and so their icon.
+    win32::RegisterWindowClass(kClassName, &DetailListWindow::WindowProc, win32::IconId(form_.icon));
     const std::wstring caption = win32::Wide(form_.caption);
     // No owner: the window stays open beside the main window.
     HWND window = CreateWindowExW(win32::FormExStyle(form_), kClassName, caption.c_str(), win32::FormStyle(form_),

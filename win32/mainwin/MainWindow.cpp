@@ -74,7 +74,7 @@ MainWindow::~MainWindow()
 
 bool MainWindow::Create(int showCommand)
 {
-    win32::RegisterWindowClass(kClassName, &MainWindow::WindowProc, IDI_PROGRAM);
+    win32::RegisterWindowClass(kClassName, &MainWindow::WindowProc, win32::IconId(forms::frmMain.icon));
     const std::wstring caption = win32::Wide(forms::frmMain.caption);
     CreateWindowExW(win32::FormExStyle(forms::frmMain) | WS_EX_ACCEPTFILES, kClassName, caption.c_str(),
         win32::FormStyle(forms::frmMain), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,

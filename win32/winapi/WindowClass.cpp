@@ -1,6 +1,21 @@
 #include "win32/winapi/WindowClass.h"
 
+#include "win32/resources/ResourceIds.h"
+
 namespace win32 {
+
+int IconId(forms::FormIcon icon)
+{
+    switch (icon) {
+    case forms::FormIcon::Program:
+        return IDI_PROGRAM;
+    case forms::FormIcon::Detail:
+        return IDI_DETAIL;
+    case forms::FormIcon::None:
+        break;
+    }
+    return 0;
+}
 
 HICON LoadIconPicture(int iconId, int size)
 {

@@ -1,4 +1,5 @@
 #include "qt/mainwin/MainWindow.h"
+#include "qt/resources/Resources.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/MessageBox.h"
 #include "statement/Model.h"
@@ -118,6 +119,9 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
     EXPECT_EQ(frmAnalysis->windowTitle(), QStringLiteral("集計"));
+    // The detail windows' icon.
+    EXPECT_EQ(frmAnalysis->windowIcon().pixmap(16, 16).toImage(),
+        QPixmap(QString::fromLatin1(resources::kDetailIcon16)).toImage());
     EXPECT_EQ(frmAnalysis->parentWidget(), nullptr);
     EXPECT_FALSE(frmAnalysis->isModal());
     EXPECT_TRUE(window_.isEnabled());
