@@ -127,9 +127,30 @@ struct StatementSummary {
     std::u16string txtSubtotalDup;
 };
 
+/// Some of the ten summary values, each named by its member of
+/// StatementSummary.
+class SummaryValues {
+public:
+    using Value = std::u16string StatementSummary::*;
+
+    void Add(Value value)
+    {
+        if (!Contains(value))
+            values_.push_back(value);
+    }
+    bool Contains(Value value) const { return std::find(values_.begin(), values_.end(), value) != values_.end(); }
+    void Clear() { values_.clear(); }
+
+private:
+    std::vector<Value> values_;
+};
+
 /// What the viewer holds of the statement it last read.
 struct Statement {
     StatementSummary summary;
+    /// The summary values the last load wrote. The summary is never cleared,
+    /// so any other value still holds what an earlier file put there.
+    SummaryValues summaryWritten;
     TelDetails telDetails;
     DupDetails dupDetails;
     /// How many statement records ("01", "02", "10", "20", "12", "22") the

@@ -126,11 +126,11 @@ public:
             else if (IsCode(code, "02"))
                 ReadTotal();
             else if (IsCode(code, "10"))
-                ReadSubtotal(u"10", statement_.summary.txtCountTel, statement_.summary.txtTimeTel,
-                    statement_.summary.txtSubtotalTel);
+                ReadSubtotal(u"10", &StatementSummary::txtCountTel, &StatementSummary::txtTimeTel,
+                    &StatementSummary::txtSubtotalTel);
             else if (IsCode(code, "20"))
-                ReadSubtotal(u"20", statement_.summary.txtCountDup, statement_.summary.txtTimeDup,
-                    statement_.summary.txtSubtotalDup);
+                ReadSubtotal(u"20", &StatementSummary::txtCountDup, &StatementSummary::txtTimeDup,
+                    &StatementSummary::txtSubtotalDup);
             else if (IsCode(code, "12"))
                 ReadCall();
             else if (IsCode(code, "22"))
@@ -306,18 +306,28 @@ private:
         return true;
     }
 
+    // Writes one of the summary values.
+    void Write(SummaryValues::Value value, std::u16string text)
+    {
+        statement_.summary.*value = std::move(text);
+        statement_.summaryWritten.Add(value);
+    }
+
     void ReadHeader()
     {
         StartRecord(u"01", 4);
-        StatementSummary& summary = statement_.summary;
+        std::u16string_view telNum;
+        if (!Skip() || !NextTrimmedView(telNum))
+            return;
+        Write(&StatementSummary::txtTelNum, std::u16string(telNum));
         std::u16string_view period;
-        if (!Skip() || !NextTrimmed(summary.txtTelNum) || !Skip() || !NextText(period, value_))
+        if (!Skip() || !NextText(period, value_))
             return;
         const std::size_t split = period.find_first_of(kPeriodSeparators);
         const std::u16string_view start = period.substr(0, split);
         const auto startDate = ParseDateTime(start);
         if (startDate)
-            summary.txtDateStart = FormatShortDate(*startDate);
+            Write(&StatementSummary::txtDateStart, FormatShortDate(*startDate));
         if (split == std::u16string_view::npos) {
             failure_ = messages_.NotAPeriod(fields_.FieldLine(), period);
             return;
@@ -332,7 +342,7 @@ private:
             failure_ = messages_.NotADate(fields_.FieldLine(), u"利用期間の終了日", end);
             return;
         }
-        summary.txtDateEnd = FormatShortDate(*endDate);
+        Write(&StatementSummary::txtDateEnd, FormatShortDate(*endDate));
     }
 
     void ReadTotal()
@@ -340,19 +350,23 @@ private:
         StartRecord(u"02", 2);
         std::u16string_view total;
         if (Skip() && NextTrimmedView(total))
-            statement_.summary.txtTotal = FormatGrouped(total);
+            Write(&StatementSummary::txtTotal, FormatGrouped(total));
     }
 
-    void ReadSubtotal(std::u16string_view code, std::u16string& count, std::u16string& time, std::u16string& subtotal)
+    void ReadSubtotal(
+        std::u16string_view code, SummaryValues::Value count, SummaryValues::Value time, SummaryValues::Value subtotal)
     {
         StartRecord(code, 4);
         std::u16string_view value;
         if (!Skip() || !NextTrimmedView(value))
             return;
-        count = FormatGrouped(value);
-        if (!NextTrimmed(time) || !NextTrimmedView(value))
+        Write(count, FormatGrouped(value));
+        if (!NextTrimmedView(value))
             return;
-        subtotal = FormatGrouped(value);
+        Write(time, std::u16string(value));
+        if (!NextTrimmedView(value))
+            return;
+        Write(subtotal, FormatGrouped(value));
     }
 
     void ReadCall()
@@ -439,6 +453,7 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
     statement.telDetails.Clear();
     statement.dupDetails.Clear();
     statement.recordsFound = 0;
+    statement.summaryWritten.Clear();
     if (callbacks.startOfLoad)
         callbacks.startOfLoad();
     const LoadResult result = readText();

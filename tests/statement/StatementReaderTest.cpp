@@ -128,6 +128,38 @@ TEST(LoadStatement, SecondLoadReplacesOnlyWhatItSets)
     EXPECT_FALSE(statement.dupDetails.HasRows());
 }
 
+TEST(LoadStatement, NamesTheSummaryValuesThisLoadWrote)
+{
+    // After a full statement, a file without a "20" record that ends inside
+    // its "10" record, after the count: what it did not write is the first
+    // file's.
+    Statement statement;
+    ASSERT_FALSE(Load(kFullStatement, statement));
+    ASSERT_TRUE(Load("01,x,090-0000-1111,y,2003/05/01～2003/05/31\n02,x,99\n10,電話小計,7\n", statement));
+    const std::vector<std::pair<SummaryValues::Value, bool>> values{
+        {&StatementSummary::txtTelNum, true},
+        {&StatementSummary::txtDateStart, true},
+        {&StatementSummary::txtDateEnd, true},
+        {&StatementSummary::txtTotal, true},
+        {&StatementSummary::txtCountTel, true},
+        {&StatementSummary::txtTimeTel, false},
+        {&StatementSummary::txtSubtotalTel, false},
+        {&StatementSummary::txtCountDup, false},
+        {&StatementSummary::txtTimeDup, false},
+        {&StatementSummary::txtSubtotalDup, false},
+    };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(statement.summaryWritten.Contains(values[i].first), values[i].second);
+    }
+    EXPECT_EQ(statement.summary.txtCountTel, u"7");
+    EXPECT_EQ(statement.summary.txtTimeTel, u"12:34:56");
+
+    ASSERT_FALSE(Load("", statement));
+    for (const auto& [value, written] : values)
+        EXPECT_FALSE(statement.summaryWritten.Contains(value));
+}
+
 TEST(LoadStatement, SplitsThePeriodAtATilde)
 {
     const std::pair<const char*, const char*> cases[] = {
