@@ -1,6 +1,24 @@
 #include "analysis/Analysis.h"
 
 namespace analysis {
+namespace {
+
+statement::StatementSummary WrittenSummary(const statement::Statement& statement)
+{
+    statement::StatementSummary written;
+    for (const statement::SummaryValues::Value value :
+        {&statement::StatementSummary::txtTelNum, &statement::StatementSummary::txtDateStart,
+            &statement::StatementSummary::txtDateEnd, &statement::StatementSummary::txtTotal,
+            &statement::StatementSummary::txtCountTel, &statement::StatementSummary::txtTimeTel,
+            &statement::StatementSummary::txtSubtotalTel, &statement::StatementSummary::txtCountDup,
+            &statement::StatementSummary::txtTimeDup, &statement::StatementSummary::txtSubtotalDup}) {
+        if (statement.summaryWritten.Contains(value))
+            written.*value = statement.summary.*value;
+    }
+    return written;
+}
+
+} // namespace
 
 StatementAnalysis AnalyseStatement(const statement::Statement& statement, const statement::LoadResult& load)
 {
@@ -10,7 +28,8 @@ StatementAnalysis AnalyseStatement(const statement::Statement& statement, const 
         analysis.error = load->message;
     analysis.calls = BreakDownCalls(statement.telDetails);
     analysis.connections = BreakDownConnections(statement.dupDetails);
-    analysis.check = CheckStatement(statement.summary, analysis.calls.all, analysis.connections.all);
+    analysis.summary = WrittenSummary(statement);
+    analysis.check = CheckStatement(analysis.summary, analysis.calls.all, analysis.connections.all);
     return analysis;
 }
 

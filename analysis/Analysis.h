@@ -15,6 +15,9 @@ struct StatementAnalysis {
     bool complete = true;
     /// Why the load stopped, for the user.
     std::optional<std::u16string> error;
+    /// The summary values this file gave; the others are empty, rather than
+    /// an earlier file's, which the viewer's summary keeps.
+    statement::StatementSummary summary;
     Check check;
     CallBreakdowns calls;
     ConnectionBreakdowns connections;

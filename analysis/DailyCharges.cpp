@@ -7,7 +7,7 @@
 
 namespace analysis {
 
-std::vector<DayCharge> ChargesPerDay(const StatementAnalysis& analysis, const statement::StatementSummary& summary)
+std::vector<DayCharge> ChargesPerDay(const StatementAnalysis& analysis)
 {
     std::map<std::int64_t, DayCharge> days;
     for (const BreakdownEntry& entry : analysis.calls.byDay)
@@ -20,8 +20,8 @@ std::vector<DayCharge> ChargesPerDay(const StatementAnalysis& analysis, const st
         ends.push_back(days.begin()->first);
         ends.push_back(days.rbegin()->first);
     }
-    const auto start = statement::ParseDateTime(summary.txtDateStart);
-    const auto end = statement::ParseDateTime(summary.txtDateEnd);
+    const auto start = statement::ParseDateTime(analysis.summary.txtDateStart);
+    const auto end = statement::ParseDateTime(analysis.summary.txtDateEnd);
     if (start && end && start->DayNumber() <= end->DayNumber()) {
         ends.push_back(start->DayNumber());
         ends.push_back(end->DayNumber());

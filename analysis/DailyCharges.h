@@ -18,9 +18,10 @@ struct DayCharge {
 inline constexpr std::int64_t kMaxChartDays = 366;
 
 /// One entry for every day from the first to the last of the statement's
-/// period (txtDateStart to txtDateEnd, when both read as dates) and of the days
-/// with usage, so that a day without usage is there with no charge. When that
-/// span is longer than kMaxChartDays, only the days with usage.
-std::vector<DayCharge> ChargesPerDay(const StatementAnalysis& analysis, const statement::StatementSummary& summary);
+/// period (txtDateStart to txtDateEnd, when the file gave both and they read
+/// as dates) and of the days with usage, so that a day without usage is there
+/// with no charge. When that span is longer than kMaxChartDays, only the days
+/// with usage.
+std::vector<DayCharge> ChargesPerDay(const StatementAnalysis& analysis);
 
 } // namespace analysis

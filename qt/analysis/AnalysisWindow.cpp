@@ -60,7 +60,7 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
 
     std::vector<std::vector<std::u16string>> checkRows;
     for (const CheckItem& item : result.check)
-        checkRows.push_back(CheckCells(item, statement.summary));
+        checkRows.push_back(CheckCells(item, result.summary));
     lvwCheck = makeAnalysisList(this, formControl("lvwCheck"), checkRows, false);
 
     const forms::Control& tabs = formControl("tabBreakdowns");
@@ -79,8 +79,7 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
             continue;
         QWidget* widget = nullptr;
         if (page.kind == forms::ControlKind::Chart) {
-            widget = makeChargeChart(
-                tabBreakdowns, platform::ToQString(page.name), ChargesPerDay(result, statement.summary));
+            widget = makeChargeChart(tabBreakdowns, platform::ToQString(page.name), ChargesPerDay(result));
             widget->setAccessibleName(platform::ToQString(page.accessibleName));
         } else {
             const auto breakdown = std::find_if(std::begin(breakdowns), std::end(breakdowns),

@@ -77,7 +77,7 @@ TEST(DailyCharges, EveryDayOfThePeriodHasABarAndDaysWithoutUsageAreEmpty)
                                                "22,user01,2003/04/02,21:00:00,,,30:00,610\r\n"
                                                "22,user01,2003/04/06,21:00:00,,,30:00,100\r\n");
     ASSERT_FALSE(loaded.load);
-    const std::vector<analysis::DayCharge> days = analysis::ChargesPerDay(loaded.analysis, loaded.statement.summary);
+    const std::vector<analysis::DayCharge> days = analysis::ChargesPerDay(loaded.analysis);
     const std::int64_t first = statement::DateTime::FromCivil(2003, 4, 1, 0, 0, 0).DayNumber();
     // The period ends on the 4th; a connection on the 6th stretches the chart.
     const std::vector<std::array<std::int64_t, 3>> expected{{first, 0, 0}, {first + 1, 40, 610}, {first + 2, 0, 0},
@@ -93,7 +93,7 @@ TEST(DailyCharges, EveryDayOfThePeriodHasABarAndDaysWithoutUsageAreEmpty)
 TEST(DailyCharges, AStatementWithoutRowsOrPeriodHasNoDays)
 {
     const analysistest::LoadedStatement loaded("02,ご請求金額,0\r\n");
-    EXPECT_TRUE(analysis::ChargesPerDay(loaded.analysis, loaded.statement.summary).empty());
+    EXPECT_TRUE(analysis::ChargesPerDay(loaded.analysis).empty());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "analysis/AnalysisTexts.h"
+#include "analysis/DailyCharges.h"
 #include "tests/analysis/AnalysisFixtures.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,30 @@ TEST(Check, SummaryRecordsTheFileDoesNotGiveCannotBeChecked)
     }
     EXPECT_EQ(loaded.analysis.check[0].detailsValue, 1);
     EXPECT_EQ(loaded.analysis.check[3].detailsValue, 0);
+}
+
+TEST(Check, ValuesOnlyAnEarlierFileGaveAreNotThisStatements)
+{
+    // The second file has no "01", "10" or "20" record: the viewer's summary
+    // still shows the first file's values there, but they are not checked
+    // against this file's rows, and its period does not widen the chart.
+    const LoadedStatement loaded(Statement({}),
+        "02,ご請求金額,10\r\n"
+        "12,03-1111-2222,2003/05/02,10:00:00,03-0263-1150,東京,1:00,10,市内\r\n");
+    ASSERT_FALSE(loaded.load);
+    EXPECT_EQ(loaded.statement.summary.txtCountTel, u"2");
+    const analysis::Check& check = loaded.analysis.check;
+    ExpectItem(check[0], {std::nullopt, 1, std::nullopt});
+    ExpectItem(check[1], {std::nullopt, 60, std::nullopt});
+    ExpectItem(check[2], {std::nullopt, 10, std::nullopt});
+    ExpectItem(check[3], {std::nullopt, 0, std::nullopt});
+    ExpectItem(check[6], {10, 10, true});
+    EXPECT_EQ(
+        analysis::StatementValueText(check[0], analysis::SummaryText(CheckName::TelCount, loaded.analysis.summary)),
+        u"(記載なし)");
+    const std::vector<analysis::DayCharge> days = analysis::ChargesPerDay(loaded.analysis);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].dayNumber, statement::DateTime::FromCivil(2003, 5, 2, 0, 0, 0).DayNumber());
 }
 
 TEST(Check, ARowTimeThatDoesNotReadLeavesItsTotalTimeUnchecked)
