@@ -174,6 +174,7 @@ inline HWND FindThreadWindow(const wchar_t* caption)
 struct ModalCheck {
     const wchar_t* caption = nullptr;
     std::function<void(HWND box)> check;
+    int waits = 0; // timer ticks spent waiting for the box to be shown and active
 };
 
 inline ModalCheck& CurrentModalCheck()
@@ -184,11 +185,14 @@ inline ModalCheck& CurrentModalCheck()
 
 inline void CALLBACK RunModalCheck(HWND, UINT, UINT_PTR timer, DWORD)
 {
+    // A box that does not come up active is checked as it is after this long.
+    constexpr int kMaxWaits = 100; // 5 s
     ModalCheck& current = CurrentModalCheck();
     HWND box = FindThreadWindow(current.caption);
-    // A dialog is shown when its message loop first goes idle, which on a busy
-    // machine can come after the timer.
-    if (box && !IsWindowVisible(box))
+    // A dialog is shown when its message loop first goes idle, and takes the
+    // focus when it is activated, which on a busy machine can both come after
+    // the timer.
+    if (box && (!IsWindowVisible(box) || GetActiveWindow() != box) && ++current.waits < kMaxWaits)
         return;
     KillTimer(nullptr, timer);
     if (current.check)
