@@ -11,6 +11,7 @@
 #include "win32/winapi/WindowFont.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <utility>
 
@@ -152,6 +153,19 @@ void DetailListWindow::LayOut(UINT dpi)
     win32::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);
 }
 
+void DetailListWindow::ShowRows(int rows, const std::function<void(int index)>& addRow)
+{
+    SetWindowRedraw(listView_, FALSE);
+    ClearList();
+    if (rows > 0) {
+        ListView_SetItemCount(listView_, rows);
+        for (int i = 0; i < rows; ++i)
+            addRow(i);
+    }
+    SetWindowRedraw(listView_, TRUE);
+}
+
+// Empties the list and switches off the control's own sorting.
 void DetailListWindow::ClearList()
 {
     SendMessageW(listView_, LVM_DELETEALLITEMS, 0, 0);

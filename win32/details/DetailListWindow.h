@@ -36,18 +36,28 @@ public:
 protected:
     /// onClosed runs when the window has been destroyed.
     DetailListWindow(const forms::Form& form, std::function<void()> onClosed);
-    /// Creates the window, filled and shown; false when the system could not
-    /// make it, and then the caller still owns this object.
-    bool Create();
+    /// Creates window, filled and shown, and hands it over; nullptr, with
+    /// window deleted, when the system could not make it.
+    template <typename Window> static Window* Open(Window* window)
+    {
+        if (window->Create())
+            return window;
+        delete window;
+        return nullptr;
+    }
 
-    /// Empties the list and switches off the control's own sorting.
-    void ClearList();
+    /// Empties the list and fills it again with rows rows, in table order,
+    /// without drawing in between: addRow(index) adds the row at its 0-based
+    /// place in the table (with AddRow).
+    void ShowRows(int rows, const std::function<void(int index)>& addRow);
     /// Appends a row of cell texts, the first the item's, in column order;
     /// itemData is the row's 0-based place in its table, which names it while the
     /// control sorts.
     void AddRow(LPARAM itemData, std::initializer_list<std::u16string_view> cells);
 
 private:
+    bool Create();
+    void ClearList();
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateListView();

@@ -4,17 +4,11 @@
 #include "statement/Conversions.h"
 #include "statement/Model.h"
 
-#include <windowsx.h>
-
 namespace details {
 
 DupWindow* DupWindow::Open(const statement::Statement& statement, std::function<void()> onClosed)
 {
-    auto* window = new DupWindow(statement, std::move(onClosed));
-    if (window->Create())
-        return window;
-    delete window;
-    return nullptr;
+    return DetailListWindow::Open(new DupWindow(statement, std::move(onClosed)));
 }
 
 DupWindow::DupWindow(const statement::Statement& statement, std::function<void()> onClosed)
@@ -25,19 +19,13 @@ DupWindow::DupWindow(const statement::Statement& statement, std::function<void()
 
 void DupWindow::SynchroData()
 {
-    SetWindowRedraw(listView(), FALSE);
-    ClearList();
     const statement::DupDetails& table = statement_.dupDetails;
-    if (table.HasRows()) {
-        ListView_SetItemCount(listView(), table.Count());
-        for (int i = 1; i <= table.Count(); ++i) {
-            const statement::DupDetail& connection = table.At(i);
-            AddRow(i - 1,
-                {connection.DupId, statement::FormatDateTime(connection.StartTime), connection.Duration,
-                    statement::FormatGrouped(connection.Charge)});
-        }
-    }
-    SetWindowRedraw(listView(), TRUE);
+    ShowRows(table.Count(), [this, &table](int index) {
+        const statement::DupDetail& connection = table.At(index + 1);
+        AddRow(index,
+            {connection.DupId, statement::FormatDateTime(connection.StartTime), connection.Duration,
+                statement::FormatGrouped(connection.Charge)});
+    });
 }
 
 } // namespace details

@@ -4,17 +4,11 @@
 #include "statement/Conversions.h"
 #include "statement/Model.h"
 
-#include <windowsx.h>
-
 namespace details {
 
 TelWindow* TelWindow::Open(const statement::Statement& statement, std::function<void()> onClosed)
 {
-    auto* window = new TelWindow(statement, std::move(onClosed));
-    if (window->Create())
-        return window;
-    delete window;
-    return nullptr;
+    return DetailListWindow::Open(new TelWindow(statement, std::move(onClosed)));
 }
 
 TelWindow::TelWindow(const statement::Statement& statement, std::function<void()> onClosed)
@@ -25,19 +19,13 @@ TelWindow::TelWindow(const statement::Statement& statement, std::function<void()
 
 void TelWindow::SynchroData()
 {
-    SetWindowRedraw(listView(), FALSE);
-    ClearList();
     const statement::TelDetails& table = statement_.telDetails;
-    if (table.HasRows()) {
-        ListView_SetItemCount(listView(), table.Count());
-        for (int i = 1; i <= table.Count(); ++i) {
-            const statement::TelDetail& call = table.At(i);
-            AddRow(i - 1,
-                {call.TelNum, statement::FormatDateTime(call.StartTime), call.DestTelNum, call.DestArea, call.Duration,
-                    statement::FormatGrouped(call.Charge), call.CallKind});
-        }
-    }
-    SetWindowRedraw(listView(), TRUE);
+    ShowRows(table.Count(), [this, &table](int index) {
+        const statement::TelDetail& call = table.At(index + 1);
+        AddRow(index,
+            {call.TelNum, statement::FormatDateTime(call.StartTime), call.DestTelNum, call.DestArea, call.Duration,
+                statement::FormatGrouped(call.Charge), call.CallKind});
+    });
 }
 
 } // namespace details
