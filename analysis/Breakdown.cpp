@@ -28,14 +28,13 @@ CallBreakdowns BreakDownCalls(const statement::TelDetails& calls)
     TextGroups byArea;
     TextGroups byKind;
     NumberGroups byNumber(calls);
-    std::size_t row = 0;
     for (const statement::TelDetail& call : calls) {
         const double seconds = ReadRowSeconds(call.Duration);
         all.Add(seconds, call.Charge);
         byDay[call.StartTime.DayNumber()].Add(seconds, call.Charge);
         byArea[call.DestArea].Add(seconds, call.Charge);
         byKind[call.CallKind].Add(seconds, call.Charge);
-        byNumber.Add(call, row++, seconds);
+        byNumber.Add(call, seconds);
     }
     return {all.Entry({}), byDay.ByDate(), byArea.ByCharge(), byKind.ByCharge(), byNumber.ByCharge()};
 }

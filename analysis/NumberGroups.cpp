@@ -5,6 +5,7 @@
 #include "analysis/ReadBack.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -39,6 +40,12 @@ std::optional<std::uint64_t> PackNumber(std::u16string_view number)
     return packed;
 }
 
+// The number of units packed: the codes that are not 0.
+std::size_t PackedLength(std::uint64_t packed)
+{
+    return packed == 0 ? 0 : kMaxPackedUnits - static_cast<std::size_t>(std::countr_zero(packed)) / kUnitBits;
+}
+
 } // namespace
 
 NumberGroups::NumberGroups(const statement::TelDetails& calls)
@@ -47,7 +54,7 @@ NumberGroups::NumberGroups(const statement::TelDetails& calls)
     rows_.reserve(static_cast<std::size_t>(calls.Count()));
 }
 
-void NumberGroups::Add(const statement::TelDetail& call, std::size_t row, double seconds)
+void NumberGroups::Add(const statement::TelDetail& call, double seconds)
 {
     if (!allPacked_)
         return;
@@ -61,7 +68,7 @@ void NumberGroups::Add(const statement::TelDetail& call, std::size_t row, double
     packed.number = *number;
     packed.seconds = seconds;
     packed.charge = call.Charge;
-    packed.row = static_cast<std::uint32_t>(row);
+    packed.text = call.DestTelNum.data();
 }
 
 Breakdown NumberGroups::ByCharge()
@@ -76,7 +83,7 @@ Breakdown NumberGroups::PackedByCharge()
     // Rows of one number now lie together, the numbers in order.
     struct Group {
         std::uint64_t number = 0;
-        std::uint32_t firstRow = 0;
+        const char16_t* text = nullptr;
         Tally tally;
     };
     std::vector<Group> groups;
@@ -85,7 +92,7 @@ Breakdown NumberGroups::PackedByCharge()
     for (std::size_t i = 0; i < rows_.size();) {
         Group& group = groups.emplace_back();
         group.number = rows_[i].number;
-        group.firstRow = rows_[i].row;
+        group.text = rows_[i].text;
         for (; i < rows_.size() && rows_[i].number == group.number; ++i)
             group.tally.Add(rows_[i].seconds, rows_[i].charge);
         highestCharge = std::max(highestCharge, group.tally.charge);
@@ -97,7 +104,7 @@ Breakdown NumberGroups::PackedByCharge()
     std::vector<BreakdownEntry> entries;
     entries.reserve(groups.size());
     for (const Group& group : groups)
-        group.tally.AppendEntry(entries, calls_.At(static_cast<int>(group.firstRow) + 1).DestTelNum);
+        group.tally.AppendEntry(entries, {group.text, PackedLength(group.number)});
     return {std::move(entries), nullptr};
 }
 

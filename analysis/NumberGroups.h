@@ -20,9 +20,9 @@ public:
     /// Groups the rows of calls, which must outlive it.
     explicit NumberGroups(const statement::TelDetails& calls);
 
-    /// Adds the call at index row (0 for the first), whose time is seconds
-    /// (NaN when it does not read).
-    void Add(const statement::TelDetail& call, std::size_t row, double seconds);
+    /// Adds a call of the table, whose time is seconds (NaN when it does not
+    /// read).
+    void Add(const statement::TelDetail& call, double seconds);
 
     /// By charge, highest first; equal charges by number in ordinal order.
     /// Once every row has been added, and only once.
@@ -31,9 +31,10 @@ public:
 private:
     struct PackedRow {
         std::uint64_t number = 0;
+        // The number's text where the table keeps it; its length is in number.
+        const char16_t* text = nullptr;
         double seconds = 0;
         std::int16_t charge = 0;
-        std::uint32_t row = 0;
     };
 
     Breakdown PackedByCharge();
