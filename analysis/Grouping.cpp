@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 64;
 
+constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
+constexpr std::size_t kMaxUnitsInWord = 4;
+
 // Four code units at a time, mixed by multiplication.
 std::uint64_t Hash(std::u16string_view key)
 {
-    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
     std::uint64_t hash = key.size() * kMultiplier;
     std::size_t i = 0;
     for (; i + 4 <= key.size(); i += 4) {
@@ -28,6 +30,30 @@ std::uint64_t Hash(std::u16string_view key)
         rest = rest << 16 | key[i];
     hash = (hash ^ rest) * kMultiplier;
     return hash ^ (hash >> 29);
+}
+
+// A key of up to four units as one word, which with the key's size tells it
+// from every other such key; the hash of a longer key.
+std::uint64_t KeyWord(std::u16string_view key)
+{
+    const std::size_t size = key.size();
+    if (size >= 2 && size <= kMaxUnitsInWord) {
+        // The first two units and the last two, which overlap in a shorter key.
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, key.data(), sizeof first);
+        std::memcpy(&last, key.data() + size - 2, sizeof last);
+        return first | std::uint64_t{last} << 32;
+    }
+    if (size < 2)
+        return size == 0 ? 0 : key[0];
+    return Hash(key);
+}
+
+std::size_t SlotOf(std::uint64_t word, std::size_t size, std::size_t mask)
+{
+    const std::uint64_t mixed = (word ^ size) * kMultiplier;
+    return (mixed ^ (mixed >> 32)) & mask;
 }
 
 } // namespace
@@ -62,20 +88,21 @@ TextGroups::TextGroups()
 
 Tally& TextGroups::operator[](std::u16string_view key)
 {
-    const std::uint64_t hash = Hash(key);
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    const std::uint64_t word = KeyWord(key);
+    const auto size = static_cast<std::uint32_t>(key.size());
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = SlotOf(word, key.size(), mask);; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
         if (slot.group == 0) {
-            groups_.push_back({key, hash, {}});
-            slot = {tag, static_cast<std::uint32_t>(groups_.size())};
+            groups_.push_back({key, word, {}});
+            slot = {word, size, static_cast<std::uint32_t>(groups_.size())};
             Tally& tally = groups_.back().tally;
             if (groups_.size() * 2 > slots_.size())
                 Grow();
             return tally;
         }
-        if (slot.tag == tag && groups_[slot.group - 1].key == key)
+        if (slot.word == word && slot.size == size
+            && (key.size() <= kMaxUnitsInWord || groups_[slot.group - 1].key == key))
             return groups_[slot.group - 1].tally;
     }
 }
@@ -85,11 +112,11 @@ void TextGroups::Grow()
     std::vector<Slot> slots(slots_.size() * 2);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
-        const std::uint64_t hash = groups_[g].hash;
-        std::size_t i = hash & mask;
+        const Group& group = groups_[g];
+        std::size_t i = SlotOf(group.word, group.key.size(), mask);
         while (slots[i].group != 0)
             i = (i + 1) & mask;
-        slots[i] = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(g + 1)};
+        slots[i] = {group.word, static_cast<std::uint32_t>(group.key.size()), static_cast<std::uint32_t>(g + 1)};
     }
     slots_ = std::move(slots);
 }

@@ -36,8 +36,10 @@ private:
     void Fill(BreakdownEntry& entry, std::u16string_view key) const;
 };
 
-/// Rows grouped by a text, in an open-addressing table of views into the rows:
-/// one hash and, almost always, one comparison per row, and no copy of a text.
+/// Rows grouped by a text, in an open-addressing table of views into the rows.
+/// A key of up to four units is held in its slot whole, so that finding its
+/// group is one comparison; a longer one is found by its hash and compared
+/// with its group's text.
 class TextGroups {
 public:
     TextGroups();
@@ -49,12 +51,13 @@ public:
 
 private:
     struct Slot {
-        std::uint32_t tag = 0;
+        std::uint64_t word = 0; // the key's units, or the hash of a longer key
+        std::uint32_t size = 0;
         std::uint32_t group = 0; // index + 1; 0 for an empty slot
     };
     struct Group {
         std::u16string_view key;
-        std::uint64_t hash;
+        std::uint64_t word;
         Tally tally;
     };
 
