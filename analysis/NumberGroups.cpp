@@ -1,52 +1,15 @@
 #include "analysis/NumberGroups.h"
 
 #include "analysis/Grouping.h"
+#include "analysis/PackedNumber.h"
 #include "analysis/RadixSort.h"
 #include "analysis/ReadBack.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <optional>
 
 namespace analysis {
-namespace {
-
-constexpr std::size_t kMaxPackedUnits = 16;
-constexpr int kUnitBits = 4;
-
-// The units a packed number may hold, "+,-./0123456789", follow each other;
-// each is coded as its distance from the unit before the first (1 to 15),
-// and 0 follows the end, so that a number that is the start of another
-// orders first.
-constexpr char16_t kBeforeFirstPacked = u'+' - 1;
-constexpr unsigned kPackedUnitCount = u'9' - kBeforeFirstPacked;
-
-std::optional<std::uint64_t> PackNumber(std::u16string_view number)
-{
-    if (number.size() > kMaxPackedUnits)
-        return std::nullopt;
-    // Each unit is put in its place on its own, and a unit that does not pack
-    // is only noted, so that no unit waits for the one before it.
-    std::uint64_t packed = 0;
-    bool notPacked = false;
-    for (std::size_t i = 0; i < number.size(); ++i) {
-        const unsigned code = number[i] - static_cast<unsigned>(kBeforeFirstPacked);
-        notPacked |= code - 1 >= kPackedUnitCount;
-        packed |= std::uint64_t{code} << (64 - kUnitBits * (i + 1));
-    }
-    if (notPacked)
-        return std::nullopt;
-    return packed;
-}
-
-// The number of units packed: the codes that are not 0.
-std::size_t PackedLength(std::uint64_t packed)
-{
-    return packed == 0 ? 0 : kMaxPackedUnits - static_cast<std::size_t>(std::countr_zero(packed)) / kUnitBits;
-}
-
-} // namespace
 
 NumberGroups::NumberGroups(const statement::TelDetails& calls)
     : calls_(calls)

@@ -11,10 +11,9 @@ namespace analysis {
 /// Calls grouped by the number called, as their table is read row by row.
 ///
 /// Nearly every number is called once, so rather than being looked up, the
-/// rows are sorted by their number at the end: a number written with the
-/// units "+,-./0123456789" (as telephone numbers are), at most sixteen long,
-/// packs into one integer whose order is the texts' ordinal order. A table
-/// with any other number is grouped by text instead.
+/// rows are sorted by their number packed into an integer (PackNumber) at
+/// the end. A table with a number that does not pack is grouped by text
+/// instead.
 class NumberGroups {
 public:
     /// Groups the rows of calls, which must outlive it.

@@ -1,0 +1,93 @@
+#include "analysis/PackedNumber.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace analysis {
+namespace {
+
+constexpr std::size_t kMaxPackedUnits = 16;
+constexpr int kUnitBits = 4;
+
+// The units a packed number may hold, "+,-./0123456789", follow each other;
+// each is coded as its distance from the unit before the first (1 to 15),
+// and 0 follows the end, so that a number that is the start of another
+// orders first.
+constexpr char16_t kBeforeFirstPacked = u'+' - 1;
+constexpr unsigned kPackedUnitCount = u'9' - kBeforeFirstPacked;
+
+std::optional<std::uint64_t> PackEachUnit(std::u16string_view number)
+{
+    // Each unit is put in its place on its own, and a unit that does not pack
+    // is only noted, so that no unit waits for the one before it.
+    std::uint64_t packed = 0;
+    bool notPacked = false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const unsigned code = number[i] - static_cast<unsigned>(kBeforeFirstPacked);
+        notPacked |= code - 1 >= kPackedUnitCount;
+        packed |= std::uint64_t{code} << (64 - kUnitBits * (i + 1));
+    }
+    if (notPacked)
+        return std::nullopt;
+    return packed;
+}
+
+// Four units read as one word, a 16-bit lane each, the first in the lowest.
+constexpr std::size_t kLanes = 4;
+constexpr std::uint64_t kLaneTops = 0x8000'8000'8000'8000;
+
+constexpr std::uint64_t InEveryLane(char16_t unit)
+{
+    return unit * std::uint64_t{0x0001'0001'0001'0001};
+}
+
+// The codes of the four units from units on, the first in the highest of
+// sixteen bits; a lane's top bit is set in notPacked for a unit that does
+// not pack.
+std::uint64_t PackFour(const char16_t* units, std::uint64_t& notPacked)
+{
+    std::uint64_t word;
+    std::memcpy(&word, units, sizeof word);
+    // A lane's top bit survives each subtraction only while its unit is at
+    // least the one taken away, and no lane borrows from the next while the
+    // lanes' own top bits are clear, which the first test makes sure of.
+    notPacked |= word & kLaneTops;
+    notPacked |= ~((word | kLaneTops) - InEveryLane(kBeforeFirstPacked + 1)) & kLaneTops;
+    notPacked |= ~((InEveryLane(u'9') | kLaneTops) - word) & kLaneTops;
+    const std::uint64_t codes = word - InEveryLane(kBeforeFirstPacked);
+    // One multiplication moves the four codes, 16 bits apart, side by side
+    // into the top 16 bits, the first lane's highest; the other products fall
+    // in bits below, apart from each other, so nothing carries into them.
+    constexpr std::uint64_t kGather = 1 | std::uint64_t{1} << 20 | std::uint64_t{1} << 40 | std::uint64_t{1} << 60;
+    return (codes * kGather) >> 48;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> PackNumber(std::u16string_view number)
+{
+    const std::size_t size = number.size();
+    if (size > kMaxPackedUnits)
+        return std::nullopt;
+    if (size < kLanes || std::endian::native != std::endian::little)
+        return PackEachUnit(number);
+    // Four runs of four units, the last ones moved back to end at the
+    // number's end: a unit read twice puts the same code in the same place.
+    std::uint64_t packed = 0;
+    std::uint64_t notPacked = 0;
+    for (std::size_t run = 0; run < kMaxPackedUnits; run += kLanes) {
+        const std::size_t start = std::min(run, size - kLanes);
+        packed |= PackFour(number.data() + start, notPacked) << (64 - kUnitBits * (start + kLanes));
+    }
+    if (notPacked != 0)
+        return std::nullopt;
+    return packed;
+}
+
+std::size_t PackedLength(std::uint64_t packed)
+{
+    return packed == 0 ? 0 : kMaxPackedUnits - static_cast<std::size_t>(std::countr_zero(packed)) / kUnitBits;
+}
+
+} // namespace analysis

@@ -1,0 +1,60 @@
+#include "analysis/PackedNumber.h"
+#include "tests/support/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(PackedNumber, PacksFourBitsAUnitFirstUnitHighest)
+{
+    // Codes: '+' 1, ',' 2, '-' 3, '.' 4, '/' 5, '0' 6 ... '9' 15; 0 after the end.
+    const std::vector<std::pair<std::u16string, std::uint64_t>> cases{
+        {u"", 0},
+        {u"0", 0x6000'0000'0000'0000},
+        {u"+9", 0x1F00'0000'0000'0000},
+        {u"03-", 0x6930'0000'0000'0000},
+        {u"+81-3", 0x1E73'9000'0000'0000},
+        {u"03-1234-5678", 0x6937'89A3'BCDE'0000},
+        {u"090-0071-4415", 0x6F63'66D7'3AA7'B000},
+        {u"0123456789-01234", 0x6789'ABCD'EF36'789A},
+        {u",./", 0x2450'0000'0000'0000},
+    };
+    for (const auto& [number, packed] : cases) {
+        SCOPED_TRACE(Utf8(number));
+        EXPECT_EQ(analysis::PackNumber(number), std::optional(packed));
+        EXPECT_EQ(analysis::PackedLength(packed), number.size());
+    }
+}
+
+TEST(PackedNumber, ANumberWithAnyOtherUnitOrTooLongDoesNotPack)
+{
+    // Numbers of four units or more are read four at a time, so each such unit
+    // is tried first, in the middle and last, and in a run read twice: '*' is
+    // just below the units that pack, ':' just above, a space far below, a
+    // full-width digit and U+802B (whose low byte is '+') far above.
+    const std::vector<std::u16string> cases{
+        u"*",
+        u"1:",
+        u"0123456789-012345",
+        u"*3-1234-5678",
+        u"03-1234:5678",
+        u"03-1234-567*",
+        u"090-0071-441:",
+        u"03-1 34-5678",
+        u"０3-1234",
+        u"03-1234-5678０",
+        u"\u802B3-1234",
+        u"03-12\u802B",
+    };
+    for (const std::u16string& number : cases) {
+        SCOPED_TRACE(Utf8(number));
+        EXPECT_EQ(analysis::PackNumber(number), std::nullopt);
+    }
+}
+
+} // namespace
