@@ -68,6 +68,21 @@ TEST(Breakdown, EqualChargesOrderByKeyCodeUnitByCodeUnit)
     ExpectEntries(calls.byKind, {{"a", 2, 120, 20}, {"z", 1, 60, 20}, {"B", 1, 60, 10}});
 }
 
+TEST(Breakdown, ShortKeysGroupByEveryUnitAndTheirLength)
+{
+    // Up to four units, a key is held as its first two units and its last two,
+    // which overlap in a shorter key: "ab" and "abab", and "aba" and "abba",
+    // hold the same units and differ only in length.
+    std::string rows;
+    for (const char* kind : {"ab", "abab", "aba", "abba", "ab", "a", ""})
+        rows += Call("2003/04/01", "1", "x", "1:00", 10, kind);
+    const LoadedStatement loaded(rows);
+    ASSERT_FALSE(loaded.load);
+    ExpectEntries(loaded.analysis.calls.byKind,
+        {{"ab", 2, 120, 20}, {"", 1, 60, 10}, {"a", 1, 60, 10}, {"aba", 1, 60, 10}, {"abab", 1, 60, 10},
+            {"abba", 1, 60, 10}});
+}
+
 TEST(Breakdown, KeysTooLongToPackStillOrderByChargeThenKey)
 {
     const std::string longArea(40, 'x');
