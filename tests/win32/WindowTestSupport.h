@@ -4,6 +4,7 @@
 #include "statement/Model.h"
 #include "statement/StatementReader.h"
 #include "tests/support/StatementLines.h"
+#include "win32/details/RowsText.h"
 
 #include <windows.h>
 
@@ -97,13 +98,7 @@ private:
 /// The text of a cell as the list view holds it (row and column from 0).
 inline std::string CellText(HWND list, int row, int column)
 {
-    wchar_t buffer[512] = {};
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.pszText = buffer;
-    item.cchTextMax = 511;
-    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return Utf8(buffer);
+    return Utf8(details::CellText(list, row, column));
 }
 
 inline int RowCount(HWND list)

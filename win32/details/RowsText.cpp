@@ -7,6 +7,19 @@
 namespace details {
 namespace {
 
+std::wstring HeaderText(HWND list, int column)
+{
+    wchar_t buffer[256] = {};
+    LVCOLUMNW header{};
+    header.mask = LVCF_TEXT;
+    header.pszText = buffer;
+    header.cchTextMax = 255;
+    SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&header));
+    return buffer;
+}
+
+} // namespace
+
 std::wstring CellText(HWND list, int row, int subItem)
 {
     // The control gives no length; grow the buffer until the text fits.
@@ -23,19 +36,6 @@ std::wstring CellText(HWND list, int row, int subItem)
         buffer.resize(buffer.size() * 2);
     }
 }
-
-std::wstring HeaderText(HWND list, int column)
-{
-    wchar_t buffer[256] = {};
-    LVCOLUMNW header{};
-    header.mask = LVCF_TEXT;
-    header.pszText = buffer;
-    header.cchTextMax = 255;
-    SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&header));
-    return buffer;
-}
-
-} // namespace
 
 std::wstring SelectedRowsText(HWND list)
 {
