@@ -140,6 +140,18 @@ std::size_t WholeCharacters(std::string_view bytes)
     return end;
 }
 
+// A request for the text of a subitem, at most kTextBufferSize units into
+// buffer; LVITEMA and LVITEMW differ only in the buffer's unit.
+template <typename Item, typename Unit> Item TextItem(int subItem, Unit* buffer)
+{
+    Item item{};
+    item.mask = LVIF_TEXT;
+    item.iSubItem = subItem;
+    item.pszText = buffer;
+    item.cchTextMax = kTextBufferSize;
+    return item;
+}
+
 } // namespace
 
 void SortListView(HWND list, int key, int kind, int order)
@@ -216,11 +228,7 @@ SubItemText GetSubItemText(HWND window, int row, int subItem)
     std::string bytes;
     if (GetACP() == kCodePage932) {
         std::array<char, kTextBufferSize + 1> buffer{};
-        LVITEMA item{};
-        item.mask = LVIF_TEXT;
-        item.iSubItem = subItem;
-        item.pszText = buffer.data();
-        item.cchTextMax = kTextBufferSize;
+        LVITEMA item = TextItem<LVITEMA>(subItem, buffer.data());
         const LRESULT copied = SendMessageA(
             window, LVM_GETITEMTEXTA, static_cast<WPARAM>(static_cast<LPARAM>(row)), reinterpret_cast<LPARAM>(&item));
         const std::size_t length = std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1);
@@ -229,11 +237,7 @@ SubItemText GetSubItemText(HWND window, int row, int subItem)
     } else {
         // 31 bytes never hold more than 31 characters.
         std::array<wchar_t, kTextBufferSize + 1> buffer{};
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iSubItem = subItem;
-        item.pszText = buffer.data();
-        item.cchTextMax = kTextBufferSize;
+        LVITEMW item = TextItem<LVITEMW>(subItem, buffer.data());
         const LRESULT copied = SendMessageW(
             window, LVM_GETITEMTEXTW, static_cast<WPARAM>(static_cast<LPARAM>(row)), reinterpret_cast<LPARAM>(&item));
         const std::size_t length = std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1);
