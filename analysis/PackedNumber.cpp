@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace analysis {
 namespace {
 
@@ -63,6 +67,40 @@ std::uint64_t PackFour(const char16_t* units, std::uint64_t& notPacked)
     return (codes * kGather) >> 48;
 }
 
+#if defined(__SSE2__)
+constexpr std::size_t kUnitsInRead = 8;
+
+// Eight to sixteen units as two reads of eight, the first eight and the last
+// eight, which overlap in a number shorter than sixteen.
+std::optional<std::uint64_t> PackEights(std::u16string_view number)
+{
+    const std::size_t size = number.size();
+    const auto read = [](const char16_t* units) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(units)); };
+    const __m128i before = _mm_set1_epi16(static_cast<short>(kBeforeFirstPacked));
+    const __m128i first = _mm_sub_epi16(read(number.data()), before);
+    const __m128i last = _mm_sub_epi16(read(number.data() + size - kUnitsInRead), before);
+    // Taking the unit before the first away maps the 65536 units one to one
+    // onto the signed 16-bit values, and those that pack onto 1 to 15.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i highest = _mm_set1_epi16(static_cast<short>(kPackedUnitCount));
+    const auto packs = [&](__m128i codes) {
+        return _mm_andnot_si128(_mm_cmpgt_epi16(codes, highest), _mm_cmpgt_epi16(codes, zero));
+    };
+    if (_mm_movemask_epi8(_mm_and_si128(packs(first), packs(last))) != 0xFFFF)
+        return std::nullopt;
+    // A byte a code, then each pair of codes into one byte, the first high.
+    const __m128i codes = _mm_packus_epi16(first, last);
+    const __m128i pairs = _mm_and_si128(
+        _mm_or_si128(_mm_slli_epi16(codes, kUnitBits), _mm_srli_epi16(codes, 8)), _mm_set1_epi16(0x00FF));
+    std::uint64_t bytes;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&bytes), _mm_packus_epi16(pairs, pairs));
+    // The first eight units are now the high half, the last eight the low half.
+    const std::uint64_t halves = __builtin_bswap64(bytes);
+    constexpr std::uint64_t kLowHalf = 0xFFFF'FFFF;
+    return (halves & ~kLowHalf) | (halves & kLowHalf) << (64 - kUnitBits * size);
+}
+#endif
+
 } // namespace
 
 std::optional<std::uint64_t> PackNumber(std::u16string_view number)
@@ -70,6 +108,10 @@ std::optional<std::uint64_t> PackNumber(std::u16string_view number)
     const std::size_t size = number.size();
     if (size > kMaxPackedUnits)
         return std::nullopt;
+#if defined(__SSE2__)
+    if (size >= kUnitsInRead)
+        return PackEights(number);
+#endif
     if (size < kLanes || std::endian::native != std::endian::little)
         return PackEachUnit(number);
     // Four runs of four units, the last ones moved back to end at the

@@ -23,6 +23,8 @@ TEST(PackedNumber, PacksFourBitsAUnitFirstUnitHighest)
         {u"090-0071-4415", 0x6F63'66D7'3AA7'B000},
         {u"0123456789-01234", 0x6789'ABCD'EF36'789A},
         {u",./", 0x2450'0000'0000'0000},
+        {u"03-12345", 0x6937'89AB'0000'0000},
+        {u"0312-345678", 0x6978'39AB'CDE0'0000},
     };
     for (const auto& [number, packed] : cases) {
         SCOPED_TRACE(Utf8(number));
@@ -33,10 +35,11 @@ TEST(PackedNumber, PacksFourBitsAUnitFirstUnitHighest)
 
 TEST(PackedNumber, ANumberWithAnyOtherUnitOrTooLongDoesNotPack)
 {
-    // Numbers of four units or more are read four at a time, so each such unit
-    // is tried first, in the middle and last, and in a run read twice: '*' is
-    // just below the units that pack, ':' just above, a space far below, a
-    // full-width digit and U+802B (whose low byte is '+') far above.
+    // Longer numbers are read several units at a time (four, or eight from
+    // eight units on), so each such unit is tried first, in the middle and
+    // last, and in a run read twice: '*' is just below the units that pack,
+    // ':' just above, a space far below, a full-width digit, U+802B (whose low
+    // byte is '+') and U+8039 far above.
     const std::vector<std::u16string> cases{
         u"*",
         u"1:",
@@ -50,6 +53,12 @@ TEST(PackedNumber, ANumberWithAnyOtherUnitOrTooLongDoesNotPack)
         u"03-1234-5678０",
         u"\u802B3-1234",
         u"03-12\u802B",
+        u"0312345*",
+        u"031234567:",
+        u"01234567*9-01234",
+        u"0123456789-0123*",
+        u"03-1234-\u802B678",
+        u"\u80393-1234-5678",
     };
     for (const std::u16string& number : cases) {
         SCOPED_TRACE(Utf8(number));
