@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace analysis {
 
@@ -21,14 +20,14 @@ void NumberGroups::Add(const statement::TelDetail& call, double seconds)
 {
     if (!allPacked_)
         return;
-    const std::optional<std::uint64_t> number = PackNumber(call.DestTelNum);
-    if (!number) {
+    const std::uint64_t number = PackNumber(call.DestTelNum);
+    if (number == kNotPacked) {
         allPacked_ = false;
         return;
     }
     // Made where it is kept, for the reason Tally::AppendEntry gives.
     PackedRow& packed = rows_.emplace_back();
-    packed.number = *number;
+    packed.number = number;
     packed.seconds = seconds;
     packed.charge = call.Charge;
     packed.text = call.DestTelNum.data();

@@ -21,7 +21,7 @@ constexpr int kUnitBits = 4;
 constexpr char16_t kBeforeFirstPacked = u'+' - 1;
 constexpr unsigned kPackedUnitCount = u'9' - kBeforeFirstPacked;
 
-std::optional<std::uint64_t> PackEachUnit(std::u16string_view number)
+std::uint64_t PackEachUnit(std::u16string_view number)
 {
     // Each unit is put in its place on its own, and a unit that does not pack
     // is only noted, so that no unit waits for the one before it.
@@ -33,7 +33,7 @@ std::optional<std::uint64_t> PackEachUnit(std::u16string_view number)
         packed |= std::uint64_t{code} << (64 - kUnitBits * (i + 1));
     }
     if (notPacked)
-        return std::nullopt;
+        return kNotPacked;
     return packed;
 }
 
@@ -72,7 +72,7 @@ constexpr std::size_t kUnitsInRead = 8;
 
 // Eight to sixteen units as two reads of eight, the first eight and the last
 // eight, which overlap in a number shorter than sixteen.
-std::optional<std::uint64_t> PackEights(std::u16string_view number)
+std::uint64_t PackEights(std::u16string_view number)
 {
     const std::size_t size = number.size();
     const auto read = [](const char16_t* units) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(units)); };
@@ -87,7 +87,7 @@ std::optional<std::uint64_t> PackEights(std::u16string_view number)
         return _mm_andnot_si128(_mm_cmpgt_epi16(codes, highest), _mm_cmpgt_epi16(codes, zero));
     };
     if (_mm_movemask_epi8(_mm_and_si128(packs(first), packs(last))) != 0xFFFF)
-        return std::nullopt;
+        return kNotPacked;
     // A byte a code, then each pair of codes into one byte, the first high.
     const __m128i codes = _mm_packus_epi16(first, last);
     const __m128i pairs = _mm_and_si128(
@@ -103,11 +103,11 @@ std::optional<std::uint64_t> PackEights(std::u16string_view number)
 
 } // namespace
 
-std::optional<std::uint64_t> PackNumber(std::u16string_view number)
+std::uint64_t PackNumber(std::u16string_view number)
 {
     const std::size_t size = number.size();
     if (size > kMaxPackedUnits)
-        return std::nullopt;
+        return kNotPacked;
 #if defined(__SSE2__)
     if (size >= kUnitsInRead)
         return PackEights(number);
@@ -123,7 +123,7 @@ std::optional<std::uint64_t> PackNumber(std::u16string_view number)
         packed |= PackFour(number.data() + start, notPacked) << (64 - kUnitBits * (start + kLanes));
     }
     if (notPacked != 0)
-        return std::nullopt;
+        return kNotPacked;
     return packed;
 }
 

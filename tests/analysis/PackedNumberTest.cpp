@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ TEST(PackedNumber, PacksFourBitsAUnitFirstUnitHighest)
     };
     for (const auto& [number, packed] : cases) {
         SCOPED_TRACE(Utf8(number));
-        EXPECT_EQ(analysis::PackNumber(number), std::optional(packed));
+        EXPECT_EQ(analysis::PackNumber(number), packed);
         EXPECT_EQ(analysis::PackedLength(packed), number.size());
     }
 }
@@ -62,7 +61,7 @@ TEST(PackedNumber, ANumberWithAnyOtherUnitOrTooLongDoesNotPack)
     };
     for (const std::u16string& number : cases) {
         SCOPED_TRACE(Utf8(number));
-        EXPECT_EQ(analysis::PackNumber(number), std::nullopt);
+        EXPECT_EQ(analysis::PackNumber(number), analysis::kNotPacked);
     }
 }
 
