@@ -4,6 +4,7 @@
 #include "statement/Conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -19,22 +20,25 @@ constexpr std::int64_t kCurrencyScale = 10'000;
 constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 
 // A row's time written the way nearly every row writes it: one to three
-// digits of minutes, a colon and two of seconds ("3:07", "125:30"). Read from
-// its end without a loop, since rows alternate between those lengths and a
-// loop's end would be mispredicted at every change; NaN for any other text.
-double ShortMinutesSeconds(std::u16string_view text)
+// digits of minutes, a colon and two of seconds ("3:07", "125:30"), in
+// seconds; -1 for any other text. Rows alternate between those lengths, so the length only
+// picks the weights of the minutes' digits from a table: a branch on it would
+// be mispredicted at every change.
+int ShortMinutesSeconds(std::u16string_view text)
 {
     const std::size_t n = text.size();
-    if (n < 4 || n > 6 || text[n - 3] != platform::locale_ja::kTimeSeparator)
-        return kNotRead;
-    const auto digit = [&text, n](std::size_t fromEnd) {
-        return fromEnd <= n ? static_cast<unsigned>(text[n - fromEnd]) - u'0' : 0u;
-    };
-    const unsigned seconds = digit(2) * 10 + digit(1);
-    const unsigned minutes = (digit(6) * 10 + digit(5)) * 10 + digit(4);
-    if (digit(1) > 9 || digit(2) > 9 || digit(4) > 9 || digit(5) > 9 || digit(6) > 9)
-        return kNotRead;
-    return 60.0 * minutes + seconds;
+    if (n - 4 > 2)
+        return -1;
+    // The weights of the first three units as minutes' digits, by length; a
+    // unit of weight 0 is the colon or a digit of seconds, checked below.
+    static constexpr std::array<std::array<unsigned, 3>, 3> kWeights{{{1, 0, 0}, {10, 1, 0}, {100, 10, 1}}};
+    const std::array<unsigned, 3>& weights = kWeights[n - 4];
+    const auto digit = [&text](std::size_t i) { return static_cast<unsigned>(text[i]) - u'0'; };
+    const unsigned minutes = digit(0) * weights[0] + digit(1) * weights[1] + digit(2) * weights[2];
+    const unsigned seconds = digit(n - 2) * 10 + digit(n - 1);
+    const bool read = (digit(0) <= 9) & (digit(1) <= 9 || weights[1] == 0) & (digit(2) <= 9 || weights[2] == 0)
+        & (digit(n - 2) <= 9) & (digit(n - 1) <= 9) & (text[n - 3] == platform::locale_ja::kTimeSeparator);
+    return read ? static_cast<int>(60 * minutes + seconds) : -1;
 }
 
 } // namespace
@@ -72,9 +76,10 @@ double ReadRowSeconds(std::u16string_view duration)
 {
     // Nearly every row's time is "minutes:seconds" in plain digits, which
     // ParseDuration reads as exactly this; it is read here without its cost.
-    double seconds = ShortMinutesSeconds(duration);
-    if (std::isnan(seconds))
-        seconds = statement::ParseDuration(duration).value_or(kNotRead);
+    const int shortSeconds = ShortMinutesSeconds(duration);
+    if (shortSeconds >= 0)
+        return shortSeconds;
+    const double seconds = statement::ParseDuration(duration).value_or(kNotRead);
     return std::abs(seconds) <= kMaxRowSeconds ? seconds : kNotRead;
 }
 
