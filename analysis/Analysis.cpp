@@ -1,5 +1,9 @@
 #include "analysis/Analysis.h"
 
+#include "analysis/Beside.h"
+
+#include <future>
+
 namespace analysis {
 namespace {
 
@@ -26,8 +30,10 @@ StatementAnalysis AnalyseStatement(const statement::Statement& statement, const 
     analysis.complete = !load.has_value();
     if (load)
         analysis.error = load->message;
+    std::future<ConnectionBreakdowns> connections
+        = StartBeside([&statement] { return BreakDownConnections(statement.dupDetails); });
     analysis.calls = BreakDownCalls(statement.telDetails);
-    analysis.connections = BreakDownConnections(statement.dupDetails);
+    analysis.connections = connections.get();
     analysis.summary = WrittenSummary(statement);
     analysis.check = CheckStatement(analysis.summary, analysis.calls.all, analysis.connections.all);
     return analysis;

@@ -1,9 +1,12 @@
 #include "analysis/Breakdown.h"
 
+#include "analysis/Beside.h"
 #include "analysis/Grouping.h"
 #include "analysis/NumberGroups.h"
 #include "analysis/ReadBack.h"
 #include "locale/Locale.h"
+
+#include <future>
 
 namespace analysis {
 
@@ -21,22 +24,46 @@ std::u16string DayKey(std::int64_t dayNumber)
     return key;
 }
 
-CallBreakdowns BreakDownCalls(const statement::TelDetails& calls)
+namespace {
+
+// Every breakdown of the calls but the one per number.
+CallBreakdowns BreakDownCallsButByNumber(const statement::TelDetails& calls)
 {
     Tally all;
     DayGroups byDay;
     TextGroups byArea;
     TextGroups byKind;
-    NumberGroups byNumber(calls);
     for (const statement::TelDetail& call : calls) {
         const double seconds = ReadRowSeconds(call.Duration);
         all.Add(seconds, call.Charge);
         byDay[call.StartTime.DayNumber()].Add(seconds, call.Charge);
         byArea[call.DestArea].Add(seconds, call.Charge);
         byKind[call.CallKind].Add(seconds, call.Charge);
-        byNumber.Add(call, seconds);
     }
-    return {all.Entry({}), byDay.ByDate(), byArea.ByCharge(), byKind.ByCharge(), byNumber.ByCharge()};
+    return {all.Entry({}), byDay.ByDate(), byArea.ByCharge(), byKind.ByCharge(), {}};
+}
+
+Breakdown BreakDownByNumber(const statement::TelDetails& calls)
+{
+    NumberGroups byNumber(calls);
+    for (const statement::TelDetail& call : calls)
+        byNumber.Add(call, ReadRowSeconds(call.Duration));
+    return byNumber.ByCharge();
+}
+
+} // namespace
+
+CallBreakdowns BreakDownCalls(const statement::TelDetails& calls)
+{
+    // Nearly every number is called once, so the calls per number are sorted
+    // rather than looked up, which takes about as long as the other
+    // breakdowns together: those are made beside it. It keeps the calling
+    // thread, whose heap holds on to its large buffers for the next analysis.
+    std::future<CallBreakdowns> others = StartBeside([&calls] { return BreakDownCallsButByNumber(calls); });
+    Breakdown byNumber = BreakDownByNumber(calls);
+    CallBreakdowns breakdowns = others.get();
+    breakdowns.byNumber = std::move(byNumber);
+    return breakdowns;
 }
 
 ConnectionBreakdowns BreakDownConnections(const statement::DupDetails& connections)
