@@ -137,11 +137,8 @@ Breakdown TextGroups::ByCharge() const
     return {std::move(entries), nullptr};
 }
 
-Tally& DayGroups::operator[](std::int64_t dayNumber)
+Tally& DayGroups::Find(std::int64_t dayNumber)
 {
-    // Rows mostly come in date order, so the day of the row before is tried first.
-    if (last_ < groups_.size() && groups_[last_].first == dayNumber)
-        return groups_[last_].second;
     const auto [found, added] = index_.try_emplace(dayNumber, groups_.size());
     if (added)
         groups_.emplace_back(dayNumber, Tally{});

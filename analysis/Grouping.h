@@ -70,12 +70,20 @@ private:
 /// Rows grouped by the day they started.
 class DayGroups {
 public:
-    Tally& operator[](std::int64_t dayNumber);
+    Tally& operator[](std::int64_t dayNumber)
+    {
+        // Rows mostly come in date order, so the day of the row before is tried first.
+        if (last_ < groups_.size() && groups_[last_].first == dayNumber)
+            return groups_[last_].second;
+        return Find(dayNumber);
+    }
 
     /// By date; the breakdown holds the keys' texts.
     Breakdown ByDate();
 
 private:
+    Tally& Find(std::int64_t dayNumber);
+
     std::vector<std::pair<std::int64_t, Tally>> groups_;
     std::unordered_map<std::int64_t, std::size_t> index_;
     std::size_t last_ = 0;

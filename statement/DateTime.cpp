@@ -3,8 +3,6 @@
 namespace statement {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 // Days from 1970-01-01 to a proleptic Gregorian date (after Howard Hinnant's
 // days_from_civil), and the reverse.
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
@@ -33,22 +31,12 @@ DateTime::Civil CivilFromDays(std::int64_t z)
 
 const std::int64_t kDayZero = DaysFromCivil(1899, 12, 30);
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
-{
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
 } // namespace
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second)
 {
     const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kDayZero;
     return {days * kSecondsPerDay + hour * 3600 + minute * 60 + second};
-}
-
-std::int64_t DateTime::DayNumber() const
-{
-    return FloorDiv(seconds, kSecondsPerDay);
 }
 
 int DateTime::SecondOfDay() const

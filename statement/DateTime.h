@@ -9,6 +9,8 @@ namespace statement {
 /// from the platform's day zero (30 December 1899, 00:00:00), so that values
 /// order by time and keep their seconds exactly.
 struct DateTime {
+    static constexpr std::int64_t kSecondsPerDay = 86'400;
+
     std::int64_t seconds = 0;
 
     static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second);
@@ -27,8 +29,12 @@ struct DateTime {
     int Hour() const;
     int Minute() const;
     int Second() const;
-    /// Days since day zero.
-    std::int64_t DayNumber() const;
+    /// Days since day zero (whole days before it counted down from -1).
+    std::int64_t DayNumber() const
+    {
+        // Inline: the breakdowns ask it of every row.
+        return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0);
+    }
     int SecondOfDay() const;
 
     auto operator<=>(const DateTime&) const = default;
