@@ -43,22 +43,15 @@ CallBreakdowns BreakDownCallsButByNumber(const statement::TelDetails& calls)
     return {all.Entry({}), byDay.ByDate(), byArea.ByCharge(), byKind.ByCharge(), {}};
 }
 
-Breakdown BreakDownByNumber(const statement::TelDetails& calls)
-{
-    NumberGroups byNumber(calls);
-    for (const statement::TelDetail& call : calls)
-        byNumber.Add(call, ReadRowSeconds(call.Duration));
-    return byNumber.ByCharge();
-}
-
 } // namespace
 
 CallBreakdowns BreakDownCalls(const statement::TelDetails& calls)
 {
     // Nearly every number is called once, so the calls per number are sorted
     // rather than looked up, which takes about as long as the other
-    // breakdowns together: those are made beside it. It keeps the calling
-    // thread, whose heap holds on to its large buffers for the next analysis.
+    // breakdowns together: those are made beside it, each reading the rows'
+    // times for itself. It keeps the calling thread, whose heap holds on to
+    // its large buffers for the next analysis.
     std::future<CallBreakdowns> others = StartBeside([&calls] { return BreakDownCallsButByNumber(calls); });
     Breakdown byNumber = BreakDownByNumber(calls);
     CallBreakdowns breakdowns = others.get();

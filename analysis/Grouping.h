@@ -3,7 +3,6 @@
 #include "analysis/Breakdown.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>

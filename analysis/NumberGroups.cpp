@@ -6,41 +6,24 @@
 #include "analysis/ReadBack.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace analysis {
+namespace {
 
-NumberGroups::NumberGroups(const statement::TelDetails& calls)
-    : calls_(calls)
-{
-    rows_.reserve(static_cast<std::size_t>(calls.Count()));
-}
+struct PackedRow {
+    std::uint64_t number = 0;
+    // The number's text where the table keeps it; its length is in number.
+    const char16_t* text = nullptr;
+    double seconds = 0;
+    std::int16_t charge = 0;
+};
 
-void NumberGroups::Add(const statement::TelDetail& call, double seconds)
+Breakdown ByCharge(std::vector<PackedRow>& rows)
 {
-    if (!allPacked_)
-        return;
-    const std::uint64_t number = PackNumber(call.DestTelNum);
-    if (number == kNotPacked) {
-        allPacked_ = false;
-        return;
-    }
-    // Made where it is kept, for the reason Tally::AppendEntry gives.
-    PackedRow& packed = rows_.emplace_back();
-    packed.number = number;
-    packed.seconds = seconds;
-    packed.charge = call.Charge;
-    packed.text = call.DestTelNum.data();
-}
-
-Breakdown NumberGroups::ByCharge()
-{
-    return allPacked_ ? PackedByCharge() : TextByCharge();
-}
-
-Breakdown NumberGroups::PackedByCharge()
-{
-    StableRadixSort(rows_, [](const PackedRow& row) { return row.number; });
+    StableRadixSort(rows, [](const PackedRow& row) { return row.number; });
 
     // Rows of one number now lie together, the numbers in order.
     struct Group {
@@ -49,14 +32,14 @@ Breakdown NumberGroups::PackedByCharge()
         Tally tally;
     };
     std::vector<Group> groups;
-    groups.reserve(rows_.size());
+    groups.reserve(rows.size());
     std::int64_t highestCharge = std::numeric_limits<std::int64_t>::min();
-    for (std::size_t i = 0; i < rows_.size();) {
+    for (std::size_t i = 0; i < rows.size();) {
         Group& group = groups.emplace_back();
-        group.number = rows_[i].number;
-        group.text = rows_[i].text;
-        for (; i < rows_.size() && rows_[i].number == group.number; ++i)
-            group.tally.Add(rows_[i].seconds, rows_[i].charge);
+        group.number = rows[i].number;
+        group.text = rows[i].text;
+        for (; i < rows.size() && rows[i].number == group.number; ++i)
+            group.tally.Add(rows[i].seconds, rows[i].charge);
         highestCharge = std::max(highestCharge, group.tally.charge);
     }
     // A stable sort by charge, highest first, keeps equal charges in number order.
@@ -70,12 +53,32 @@ Breakdown NumberGroups::PackedByCharge()
     return {std::move(entries), nullptr};
 }
 
-Breakdown NumberGroups::TextByCharge() const
+Breakdown TextByCharge(const statement::TelDetails& calls)
 {
     TextGroups groups;
-    for (const statement::TelDetail& call : calls_)
+    for (const statement::TelDetail& call : calls)
         groups[call.DestTelNum].Add(ReadRowSeconds(call.Duration), call.Charge);
     return groups.ByCharge();
+}
+
+} // namespace
+
+Breakdown BreakDownByNumber(const statement::TelDetails& calls)
+{
+    std::vector<PackedRow> rows;
+    rows.reserve(static_cast<std::size_t>(calls.Count()));
+    for (const statement::TelDetail& call : calls) {
+        const std::uint64_t number = PackNumber(call.DestTelNum);
+        if (number == kNotPacked)
+            return TextByCharge(calls);
+        // Made where it is kept, for the reason Tally::AppendEntry gives.
+        PackedRow& packed = rows.emplace_back();
+        packed.number = number;
+        packed.seconds = ReadRowSeconds(call.Duration);
+        packed.charge = call.Charge;
+        packed.text = call.DestTelNum.data();
+    }
+    return ByCharge(rows);
 }
 
 } // namespace analysis
