@@ -10,15 +10,8 @@ namespace {
 statement::StatementSummary WrittenSummary(const statement::Statement& statement)
 {
     statement::StatementSummary written;
-    for (const statement::SummaryValues::Value value :
-        {&statement::StatementSummary::txtTelNum, &statement::StatementSummary::txtDateStart,
-            &statement::StatementSummary::txtDateEnd, &statement::StatementSummary::txtTotal,
-            &statement::StatementSummary::txtCountTel, &statement::StatementSummary::txtTimeTel,
-            &statement::StatementSummary::txtSubtotalTel, &statement::StatementSummary::txtCountDup,
-            &statement::StatementSummary::txtTimeDup, &statement::StatementSummary::txtSubtotalDup}) {
-        if (statement.summaryWritten.Contains(value))
-            written.*value = statement.summary.*value;
-    }
+    for (const statement::SummaryValues::Value value : statement.summaryWritten)
+        written.*value = statement.summary.*value;
     return written;
 }
 

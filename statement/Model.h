@@ -140,6 +140,8 @@ public:
     }
     bool Contains(Value value) const { return std::find(values_.begin(), values_.end(), value) != values_.end(); }
     void Clear() { values_.clear(); }
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
 
 private:
     std::vector<Value> values_;
