@@ -6,6 +6,7 @@
 #include "analysis/ReadBack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -13,43 +14,145 @@
 namespace analysis {
 namespace {
 
-struct PackedRow {
-    std::uint64_t number = 0;
-    // The number's text where the table keeps it; its length is in number.
-    const char16_t* text = nullptr;
-    double seconds = 0;
+// A row's place in its table fits in the low bits of a sort item.
+constexpr int kRowBits = 15;
+constexpr std::uint64_t kRowMask = (std::uint64_t{1} << kRowBits) - 1;
+static_assert(statement::TelDetails::kMaxRows <= kRowMask);
+
+// What the calls per number need of a row besides its number: a time in the
+// short form ("999:59" at most) and a charge, kept small so that the rows'
+// facts stay in cache while the sorted rows are gathered.
+struct RowFacts {
+    std::uint16_t seconds = 0;
     std::int16_t charge = 0;
+    std::uint16_t numberSize = 0;
 };
 
-Breakdown ByCharge(std::vector<PackedRow>& rows)
-{
-    StableRadixSort(rows, [](const PackedRow& row) { return row.number; });
+// The calls' packed numbers and facts, in the table's order.
+struct PackedCalls {
+    std::vector<std::uint64_t> numbers;
+    std::vector<RowFacts> facts;
+    std::vector<const char16_t*> texts;
+    std::uint64_t anySet = 0;
+    std::uint64_t allSet = ~std::uint64_t{0};
+};
 
-    // Rows of one number now lie together, the numbers in order.
-    struct Group {
-        std::uint64_t number = 0;
-        const char16_t* text = nullptr;
-        Tally tally;
-    };
-    std::vector<Group> groups;
-    groups.reserve(rows.size());
-    std::int64_t highestCharge = std::numeric_limits<std::int64_t>::min();
-    for (std::size_t i = 0; i < rows.size();) {
-        Group& group = groups.emplace_back();
-        group.number = rows[i].number;
-        group.text = rows[i].text;
-        for (; i < rows.size() && rows[i].number == group.number; ++i)
-            group.tally.Add(rows[i].seconds, rows[i].charge);
-        highestCharge = std::max(highestCharge, group.tally.charge);
+// False for a table with a number that does not pack or a time not in the
+// short form; such tables are grouped by text.
+bool PackCalls(const statement::TelDetails& calls, PackedCalls& packed)
+{
+    const auto size = static_cast<std::size_t>(calls.Count());
+    packed.numbers.resize(size);
+    packed.facts.resize(size);
+    packed.texts.resize(size);
+    std::size_t row = 0;
+    for (const statement::TelDetail& call : calls) {
+        const std::uint64_t number = PackNumber(call.DestTelNum);
+        const int seconds = details::ShortRowSeconds(call.Duration);
+        if (number == kNotPacked || seconds < 0)
+            return false;
+        packed.numbers[row] = number;
+        packed.anySet |= number;
+        packed.allSet &= number;
+        packed.facts[row]
+            = {static_cast<std::uint16_t>(seconds), call.Charge, static_cast<std::uint16_t>(call.DestTelNum.size())};
+        packed.texts[row] = call.DestTelNum.data();
+        ++row;
     }
+    return true;
+}
+
+// The rows of one number. The sums fit: a table holds at most 32767 rows,
+// each of at most 59999 seconds and 32768 yen either way.
+struct NumberGroup {
+    std::uint32_t firstRow = 0;
+    std::uint32_t count = 0;
+    std::uint32_t seconds = 0;
+    std::int32_t charge = 0;
+};
+
+// A sort item that holds a number and its row. Where the bits in which the
+// numbers differ fit beside a row, they are moved down into one 64-bit word
+// above the row; otherwise the number stays whole beside it.
+struct WideItem {
+    std::uint64_t number = 0;
+    std::uint32_t row = 0;
+};
+std::uint64_t NumberOf(std::uint64_t item)
+{
+    return item >> kRowBits;
+}
+std::uint32_t RowOf(std::uint64_t item)
+{
+    return static_cast<std::uint32_t>(item & kRowMask);
+}
+std::uint64_t NumberOf(const WideItem& item)
+{
+    return item.number;
+}
+std::uint32_t RowOf(const WideItem& item)
+{
+    return item.row;
+}
+
+// The items sorted by number, then their rows grouped.
+template <typename Item> std::vector<NumberGroup> Group(std::vector<Item>& items, const std::vector<RowFacts>& facts)
+{
+    StableRadixSort(items, [](const Item& item) { return NumberOf(item); });
+    std::vector<NumberGroup> groups;
+    groups.reserve(items.size());
+    for (std::size_t i = 0; i < items.size();) {
+        const std::uint64_t number = NumberOf(items[i]);
+        NumberGroup group{RowOf(items[i])};
+        for (; i < items.size() && NumberOf(items[i]) == number; ++i) {
+            const RowFacts& row = facts[RowOf(items[i])];
+            ++group.count;
+            group.seconds += row.seconds;
+            group.charge += row.charge;
+        }
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+std::vector<NumberGroup> GroupByNumber(PackedCalls& calls)
+{
+    const std::uint64_t varying = calls.anySet & ~calls.allSet;
+    const int lowest = varying == 0 ? 0 : std::countr_zero(varying);
+    const int width = std::bit_width(varying) - lowest;
+    std::vector<std::uint64_t>& numbers = calls.numbers;
+    if (width <= 64 - kRowBits) {
+        const std::uint64_t widthMask = (std::uint64_t{1} << width) - 1;
+        for (std::size_t row = 0; row < numbers.size(); ++row)
+            numbers[row] = ((numbers[row] >> lowest) & widthMask) << kRowBits | row;
+        return Group(numbers, calls.facts);
+    }
+    std::vector<WideItem> items(numbers.size());
+    for (std::size_t row = 0; row < numbers.size(); ++row)
+        items[row] = {numbers[row], static_cast<std::uint32_t>(row)};
+    return Group(items, calls.facts);
+}
+
+Breakdown ByCharge(PackedCalls& calls)
+{
+    std::vector<NumberGroup> groups = GroupByNumber(calls);
     // A stable sort by charge, highest first, keeps equal charges in number order.
-    StableRadixSort(groups,
-        [highestCharge](const Group& group) { return static_cast<std::uint64_t>(highestCharge - group.tally.charge); });
+    std::int64_t highest = std::numeric_limits<std::int64_t>::min();
+    for (const NumberGroup& group : groups)
+        highest = std::max<std::int64_t>(highest, group.charge);
+    StableRadixSort(
+        groups, [highest](const NumberGroup& group) { return static_cast<std::uint64_t>(highest - group.charge); });
 
     std::vector<BreakdownEntry> entries;
     entries.reserve(groups.size());
-    for (const Group& group : groups)
-        group.tally.AppendEntry(entries, {group.text, PackedLength(group.number)});
+    for (const NumberGroup& group : groups) {
+        // Made where it is kept, for the reason Tally::AppendEntry gives.
+        BreakdownEntry& entry = entries.emplace_back();
+        entry.key = {calls.texts[group.firstRow], calls.facts[group.firstRow].numberSize};
+        entry.count = static_cast<int>(group.count);
+        entry.seconds = group.seconds;
+        entry.charge = group.charge;
+    }
     return {std::move(entries), nullptr};
 }
 
@@ -65,20 +168,10 @@ Breakdown TextByCharge(const statement::TelDetails& calls)
 
 Breakdown BreakDownByNumber(const statement::TelDetails& calls)
 {
-    std::vector<PackedRow> rows;
-    rows.reserve(static_cast<std::size_t>(calls.Count()));
-    for (const statement::TelDetail& call : calls) {
-        const std::uint64_t number = PackNumber(call.DestTelNum);
-        if (number == kNotPacked)
-            return TextByCharge(calls);
-        // Made where it is kept, for the reason Tally::AppendEntry gives.
-        PackedRow& packed = rows.emplace_back();
-        packed.number = number;
-        packed.seconds = ReadRowSeconds(call.Duration);
-        packed.charge = call.Charge;
-        packed.text = call.DestTelNum.data();
-    }
-    return ByCharge(rows);
+    PackedCalls packed;
+    if (!PackCalls(calls, packed))
+        return TextByCharge(calls);
+    return ByCharge(packed);
 }
 
 } // namespace analysis
