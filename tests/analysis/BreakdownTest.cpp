@@ -128,6 +128,21 @@ TEST(Breakdown, NumbersOrderAndGroupAlikeWhetherOrNotEveryNumberPacks)
     }
 }
 
+TEST(Breakdown, NumbersAlikeAtBothEndsOrderAndGroupByTheirMiddle)
+{
+    // Sorted by the bits in which the numbers differ, which here lie between
+    // a shared start and a shared end; one number comes back after others.
+    const LoadedStatement loaded(Call("2003/04/01", "03-1299-5678", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "03-1234-5678", "a", "2:00", 10, "k")
+        + Call("2003/04/01", "03-9000-5678", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "03-1900-5678", "a", "1:00", 10, "k")
+        + Call("2003/04/01", "03-1234-5678", "a", "0:30", 5, "k"));
+    ASSERT_FALSE(loaded.load);
+    ExpectEntries(loaded.analysis.calls.byNumber,
+        {{"03-1234-5678", 2, 150, 15}, {"03-1299-5678", 1, 60, 10}, {"03-1900-5678", 1, 60, 10},
+            {"03-9000-5678", 1, 60, 10}});
+}
+
 TEST(Breakdown, NegativeChargesOrderBelowZero)
 {
     const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", -300, "k")
