@@ -41,23 +41,22 @@ struct PackedCalls {
 // short form; such tables are grouped by text.
 bool PackCalls(const statement::TelDetails& calls, PackedCalls& packed)
 {
+    // Reserved rather than sized, so that nothing is written twice.
     const auto size = static_cast<std::size_t>(calls.Count());
-    packed.numbers.resize(size);
-    packed.facts.resize(size);
-    packed.texts.resize(size);
-    std::size_t row = 0;
+    packed.numbers.reserve(size);
+    packed.facts.reserve(size);
+    packed.texts.reserve(size);
     for (const statement::TelDetail& call : calls) {
         const std::uint64_t number = PackNumber(call.DestTelNum);
         const int seconds = details::ShortRowSeconds(call.Duration);
         if (number == kNotPacked || seconds < 0)
             return false;
-        packed.numbers[row] = number;
+        packed.numbers.push_back(number);
         packed.anySet |= number;
         packed.allSet &= number;
-        packed.facts[row]
-            = {static_cast<std::uint16_t>(seconds), call.Charge, static_cast<std::uint16_t>(call.DestTelNum.size())};
-        packed.texts[row] = call.DestTelNum.data();
-        ++row;
+        packed.facts.push_back(
+            {static_cast<std::uint16_t>(seconds), call.Charge, static_cast<std::uint16_t>(call.DestTelNum.size())});
+        packed.texts.push_back(call.DestTelNum.data());
     }
     return true;
 }
@@ -95,10 +94,13 @@ std::uint32_t RowOf(const WideItem& item)
     return item.row;
 }
 
-// The items sorted by number, then their rows grouped.
-template <typename Item> std::vector<NumberGroup> Group(std::vector<Item>& items, const std::vector<RowFacts>& facts)
+// The items, whose numbers are counted in counts, sorted by number, then
+// their rows grouped.
+template <typename Item>
+std::vector<NumberGroup> Group(std::vector<Item>& items, const RadixCounts& counts, const std::vector<RowFacts>& facts)
 {
-    StableRadixSort(items, [](const Item& item) { return NumberOf(item); });
+    StableRadixSort(
+        items, [](const Item& item) { return NumberOf(item); }, counts);
     std::vector<NumberGroup> groups;
     groups.reserve(items.size());
     for (std::size_t i = 0; i < items.size();) {
@@ -123,14 +125,21 @@ std::vector<NumberGroup> GroupByNumber(PackedCalls& calls)
     std::vector<std::uint64_t>& numbers = calls.numbers;
     if (width <= 64 - kRowBits) {
         const std::uint64_t widthMask = (std::uint64_t{1} << width) - 1;
-        for (std::size_t row = 0; row < numbers.size(); ++row)
-            numbers[row] = ((numbers[row] >> lowest) & widthMask) << kRowBits | row;
-        return Group(numbers, calls.facts);
+        RadixCounts counts(varying >> lowest);
+        for (std::size_t row = 0; row < numbers.size(); ++row) {
+            const std::uint64_t number = (numbers[row] >> lowest) & widthMask;
+            counts.Add(number);
+            numbers[row] = number << kRowBits | row;
+        }
+        return Group(numbers, counts, calls.facts);
     }
+    RadixCounts counts(varying);
     std::vector<WideItem> items(numbers.size());
-    for (std::size_t row = 0; row < numbers.size(); ++row)
+    for (std::size_t row = 0; row < numbers.size(); ++row) {
+        counts.Add(numbers[row]);
         items[row] = {numbers[row], static_cast<std::uint32_t>(row)};
-    return Group(items, calls.facts);
+    }
+    return Group(items, counts, calls.facts);
 }
 
 Breakdown ByCharge(PackedCalls& calls)

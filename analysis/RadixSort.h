@@ -8,14 +8,67 @@
 
 namespace analysis {
 
+/// How many keys hold each value of each digit a radix sort goes by, counted
+/// as the keys are made, so that the sort need not read the items for it.
+/// Digits are taken from the lowest of the bits in which the keys differ, and
+/// a digit the same in every key is left out.
+class RadixCounts {
+public:
+    static constexpr int kDigitBits = 12; // a digit's counts stay in the first-level cache
+    static constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+    using Counts = std::array<std::uint32_t, std::size_t{1} << kDigitBits>;
+
+    /// For keys that differ in the bits of varying only.
+    explicit RadixCounts(std::uint64_t varying)
+    {
+        for (int shift = std::countr_zero(varying); shift < 64; shift += kDigitBits) {
+            if (((varying >> shift) & kDigitMask) != 0)
+                digits_.push_back({shift, {}});
+        }
+    }
+
+    void Add(std::uint64_t key)
+    {
+        for (Digit& digit : digits_)
+            ++digit.counts[(key >> digit.shift) & kDigitMask];
+    }
+
+    struct Digit {
+        int shift;
+        Counts counts;
+    };
+    const std::vector<Digit>& Digits() const { return digits_; }
+
+private:
+    std::vector<Digit> digits_;
+};
+
 /// Sorts items by the unsigned 64-bit key keyOf gives each, keeping items with
 /// equal keys in their order: a least significant digit first radix sort, in
-/// time linear in the number of items. Digits are taken from the lowest bit
-/// that differs between keys, and a digit the same in every key takes no pass.
+/// time linear in the number of items, by the digits counted in counts, which
+/// holds every item's key.
+template <typename Item, typename KeyOf>
+void StableRadixSort(std::vector<Item>& items, KeyOf keyOf, const RadixCounts& counts)
+{
+    if (counts.Digits().empty())
+        return;
+    std::vector<Item> sorted(items.size());
+    RadixCounts::Counts starts;
+    for (const RadixCounts::Digit& digit : counts.Digits()) {
+        std::uint32_t start = 0;
+        for (std::size_t value = 0; value < starts.size(); ++value) {
+            starts[value] = start;
+            start += digit.counts[value];
+        }
+        for (const Item& item : items)
+            sorted[starts[(keyOf(item) >> digit.shift) & RadixCounts::kDigitMask]++] = item;
+        items.swap(sorted);
+    }
+}
+
+/// The same, counting the keys' digits first.
 template <typename Item, typename KeyOf> void StableRadixSort(std::vector<Item>& items, KeyOf keyOf)
 {
-    constexpr int kDigitBits = 12; // a digit's counts stay in the first-level cache
-    constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
     if (items.size() < 2)
         return;
     std::uint64_t anySet = 0;
@@ -24,23 +77,10 @@ template <typename Item, typename KeyOf> void StableRadixSort(std::vector<Item>&
         anySet |= keyOf(item);
         allSet &= keyOf(item);
     }
-    const std::uint64_t varying = anySet & ~allSet;
-
-    std::vector<Item> sorted(items.size());
-    std::array<std::uint32_t, std::size_t{1} << kDigitBits> counts;
-    for (int shift = std::countr_zero(varying); shift < 64; shift += kDigitBits) {
-        if (((varying >> shift) & kDigitMask) == 0)
-            continue;
-        counts.fill(0);
-        for (const Item& item : items)
-            ++counts[(keyOf(item) >> shift) & kDigitMask];
-        std::uint32_t start = 0;
-        for (std::uint32_t& count : counts)
-            start += std::exchange(count, start);
-        for (const Item& item : items)
-            sorted[counts[(keyOf(item) >> shift) & kDigitMask]++] = item;
-        items.swap(sorted);
-    }
+    RadixCounts counts(anySet & ~allSet);
+    for (const Item& item : items)
+        counts.Add(keyOf(item));
+    StableRadixSort(items, keyOf, counts);
 }
 
 } // namespace analysis
