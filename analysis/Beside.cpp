@@ -32,6 +32,7 @@ public:
 
     bool Run(std::function<void()> job)
     {
+        bool wake = false;
         {
             std::lock_guard lock(mutex_);
             if (jobs_.size() >= idle_ && threads_.size() < kMostThreads)
@@ -39,8 +40,10 @@ public:
             if (threads_.empty())
                 return false;
             jobs_.push_back(std::move(job));
+            wake = WakeOne();
         }
-        jobCame_.notify_one();
+        if (wake)
+            jobCame_.notify_one();
         return true;
     }
 
@@ -56,6 +59,17 @@ private:
         }
     }
 
+    // Waking a thread costs the waker a call into the system, so the caller
+    // wakes one thread at a time, and a woken thread wakes the next while
+    // jobs remain.
+    bool WakeOne()
+    {
+        if (wakeSent_ || jobs_.empty() || idle_ == 0)
+            return false;
+        wakeSent_ = true;
+        return true;
+    }
+
     void Serve()
     {
         std::unique_lock lock(mutex_);
@@ -67,7 +81,11 @@ private:
                 return;
             std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
+            wakeSent_ = false;
+            const bool wake = WakeOne();
             lock.unlock();
+            if (wake)
+                jobCame_.notify_one();
             job();
             lock.lock();
         }
@@ -78,6 +96,7 @@ private:
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     std::size_t idle_ = 0;
+    bool wakeSent_ = false; // and not yet taken up
     bool stopping_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,20 @@ TEST(Beside, TasksRunOnAnotherThreadAndHandBackTheirResults)
 
     EXPECT_NE(ranOn.get(), caller);
     EXPECT_EQ(text.get(), std::string(40, 'x'));
+}
+
+TEST(Beside, TasksStartedTogetherRunAtTheSameTime)
+{
+    // The first task can only end in time once the second has started beside
+    // it; the threads the test before started are waiting by now.
+    std::promise<void> secondStarted;
+    std::future<bool> first = analysis::StartBeside([started = secondStarted.get_future()] {
+        return started.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    });
+    std::future<void> second = analysis::StartBeside([&secondStarted] { secondStarted.set_value(); });
+
+    EXPECT_TRUE(first.get());
+    second.get();
 }
 
 TEST(Beside, ATaskThatThrowsThrowsWhereItsResultIsAskedFor)
