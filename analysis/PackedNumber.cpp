@@ -127,9 +127,4 @@ std::uint64_t PackNumber(std::u16string_view number)
     return packed;
 }
 
-std::size_t PackedLength(std::uint64_t packed)
-{
-    return packed == 0 ? 0 : kMaxPackedUnits - static_cast<std::size_t>(std::countr_zero(packed)) / kUnitBits;
-}
-
 } // namespace analysis

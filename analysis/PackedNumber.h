@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -16,8 +15,5 @@ inline constexpr std::uint64_t kNotPacked = 1;
 /// last. kNotPacked for any other text. (A value rather than an optional,
 /// which is returned through memory and stalls the caller at every number.)
 std::uint64_t PackNumber(std::u16string_view number);
-
-/// How many units a packed number holds.
-std::size_t PackedLength(std::uint64_t packed);
 
 } // namespace analysis

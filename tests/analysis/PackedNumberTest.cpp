@@ -28,7 +28,6 @@ TEST(PackedNumber, PacksFourBitsAUnitFirstUnitHighest)
     for (const auto& [number, packed] : cases) {
         SCOPED_TRACE(Utf8(number));
         EXPECT_EQ(analysis::PackNumber(number), packed);
-        EXPECT_EQ(analysis::PackedLength(packed), number.size());
     }
 }
 
