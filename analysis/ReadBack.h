@@ -37,9 +37,11 @@ inline int ShortRowSeconds(std::u16string_view text)
     const auto digit = [&text](std::size_t i) { return static_cast<unsigned>(text[i]) - u'0'; };
     const unsigned minutes = digit(0) * weights[0] + digit(1) * weights[1] + digit(2) * weights[2];
     const unsigned seconds = digit(n - 2) * 10 + digit(n - 1);
-    // The highest of the digits, of those that weigh, found without a branch.
-    const unsigned highest
-        = std::max({digit(0), digit(1) * (weights[1] != 0), digit(2) * (weights[2] != 0), digit(n - 2), digit(n - 1)});
+    // The highest of the digits, of those that weigh, found without a branch
+    // (nor the list form of std::max, which goes through a copy in memory).
+    const unsigned highest = std::max(std::max(std::max(digit(0), digit(1) * (weights[1] != 0)),
+                                          std::max(digit(2) * (weights[2] != 0), digit(n - 2))),
+        digit(n - 1));
     const bool read = highest <= 9 && text[n - 3] == platform::locale_ja::kTimeSeparator;
     return read ? static_cast<int>(60 * minutes + seconds) : -1;
 }
