@@ -32,7 +32,6 @@ public:
 
     bool Run(std::function<void()> job)
     {
-        bool wake = false;
         {
             std::lock_guard lock(mutex_);
             if (jobs_.size() >= idle_ && threads_.size() < kMostThreads)
@@ -40,10 +39,8 @@ public:
             if (threads_.empty())
                 return false;
             jobs_.push_back(std::move(job));
-            wake = WakeOne();
         }
-        if (wake)
-            jobCame_.notify_one();
+        jobCame_.notify_one();
         return true;
     }
 
@@ -59,17 +56,6 @@ private:
         }
     }
 
-    // Waking a thread costs the waker a call into the system, so the caller
-    // wakes one thread at a time, and a woken thread wakes the next while
-    // jobs remain.
-    bool WakeOne()
-    {
-        if (wakeSent_ || jobs_.empty() || idle_ == 0)
-            return false;
-        wakeSent_ = true;
-        return true;
-    }
-
     void Serve()
     {
         std::unique_lock lock(mutex_);
@@ -81,11 +67,7 @@ private:
                 return;
             std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
-            wakeSent_ = false;
-            const bool wake = WakeOne();
             lock.unlock();
-            if (wake)
-                jobCame_.notify_one();
             job();
             lock.lock();
         }
@@ -96,7 +78,6 @@ private:
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     std::size_t idle_ = 0;
-    bool wakeSent_ = false; // and not yet taken up
     bool stopping_ = false;
 };
 
