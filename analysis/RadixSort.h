@@ -14,7 +14,7 @@ namespace analysis {
 /// a digit the same in every key is left out.
 class RadixCounts {
 public:
-    static constexpr int kDigitBits = 12; // a digit's counts stay in the first-level cache
+    static constexpr int kDigitBits = 12; // a digit's places stay in the first-level cache as items move
     static constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
     using Counts = std::array<std::uint32_t, std::size_t{1} << kDigitBits>;
 
