@@ -19,6 +19,9 @@ constexpr int kRowBits = 15;
 constexpr std::uint64_t kRowMask = (std::uint64_t{1} << kRowBits) - 1;
 static_assert(statement::TelDetails::kMaxRows <= kRowMask);
 
+// How many groups ahead their first rows are fetched.
+constexpr std::size_t kReadAhead = 16;
+
 // What the calls per number need of a row besides its number: a time in the
 // short form ("999:59" at most) and a charge, kept small so that the rows'
 // facts stay in cache while the sorted rows are gathered.
@@ -154,7 +157,14 @@ Breakdown ByCharge(PackedCalls& calls)
 
     std::vector<BreakdownEntry> entries;
     entries.reserve(groups.size());
-    for (const NumberGroup& group : groups) {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        // The first rows of the groups now come in no order, so their texts
+        // and facts are asked for ahead of need.
+        if (i + kReadAhead < groups.size()) {
+            __builtin_prefetch(&calls.texts[groups[i + kReadAhead].firstRow]);
+            __builtin_prefetch(&calls.facts[groups[i + kReadAhead].firstRow]);
+        }
+        const NumberGroup& group = groups[i];
         // Made where it is kept, for the reason Tally::AppendEntry gives.
         BreakdownEntry& entry = entries.emplace_back();
         entry.key = {calls.texts[group.firstRow], calls.facts[group.firstRow].numberSize};
