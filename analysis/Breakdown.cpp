@@ -48,10 +48,9 @@ CallBreakdowns BreakDownCallsButByNumber(const statement::TelDetails& calls)
 CallBreakdowns BreakDownCalls(const statement::TelDetails& calls)
 {
     // Nearly every number is called once, so the calls per number are sorted
-    // rather than looked up, which takes about as long as the other
-    // breakdowns together: those are made beside it, each reading the rows'
-    // times for itself. It keeps the calling thread, whose heap holds on to
-    // its large buffers for the next analysis.
+    // rather than looked up, which takes longer than the other breakdowns
+    // together: those are made beside it, each reading the rows' times for
+    // itself, while the calling thread, which would only wait, sorts.
     std::future<CallBreakdowns> others = StartBeside([&calls] { return BreakDownCallsButByNumber(calls); });
     Breakdown byNumber = BreakDownByNumber(calls);
     CallBreakdowns breakdowns = others.get();

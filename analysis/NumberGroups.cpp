@@ -23,8 +23,8 @@ static_assert(statement::TelDetails::kMaxRows <= kRowMask);
 constexpr std::size_t kReadAhead = 16;
 
 // What the calls per number need of a row besides its number: a time in the
-// short form ("999:59" at most) and a charge, kept small so that the rows'
-// facts stay in cache while the sorted rows are gathered.
+// short form ("999:59" at most), a charge and the number's length, kept small
+// so that the rows' facts stay in cache while the sorted rows are gathered.
 struct RowFacts {
     std::uint16_t seconds = 0;
     std::int16_t charge = 0;
@@ -137,10 +137,11 @@ std::vector<NumberGroup> GroupByNumber(PackedCalls& calls)
         return Group(numbers, counts, calls.facts);
     }
     RadixCounts counts(varying);
-    std::vector<WideItem> items(numbers.size());
+    std::vector<WideItem> items;
+    items.reserve(numbers.size());
     for (std::size_t row = 0; row < numbers.size(); ++row) {
         counts.Add(numbers[row]);
-        items[row] = {numbers[row], static_cast<std::uint32_t>(row)};
+        items.push_back({numbers[row], static_cast<std::uint32_t>(row)});
     }
     return Group(items, counts, calls.facts);
 }
