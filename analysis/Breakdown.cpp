@@ -16,6 +16,25 @@ Breakdown::Breakdown(std::vector<BreakdownEntry> entries, std::shared_ptr<const 
 {
 }
 
+Breakdown::Breakdown(std::vector<NumberGroup> groups, const statement::TelDetails& calls)
+    : groups_(std::move(groups))
+    , calls_(calls.HasRows() ? &*calls.begin() : nullptr)
+{
+}
+
+BreakdownEntry Breakdown::operator[](std::size_t i) const
+{
+    if (groups_.empty())
+        return entries_[i];
+    const NumberGroup& group = groups_[i];
+    BreakdownEntry entry;
+    entry.key = calls_[group.firstRow].DestTelNum;
+    entry.count = static_cast<int>(group.count);
+    entry.seconds = group.seconds;
+    entry.charge = group.charge;
+    return entry;
+}
+
 std::u16string DayKey(std::int64_t dayNumber)
 {
     const statement::DateTime::Civil date = statement::DateTime{dayNumber * 86'400}.Date();

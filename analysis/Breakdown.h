@@ -24,22 +24,59 @@ struct BreakdownEntry {
     std::int64_t dayNumber = 0;
 };
 
+/// The calls to one number, as the breakdown per number keeps them: less than
+/// a third of an entry's size, for up to 32767 numbers. The sums fit: each
+/// row has at most 59999 seconds and 32768 yen either way.
+struct NumberGroup {
+    /// The row, counted from 0, whose number is the group's key.
+    std::uint32_t firstRow = 0;
+    std::uint32_t count = 0;
+    std::uint32_t seconds = 0;
+    std::int32_t charge = 0;
+};
+
 /// The entries of one breakdown in their order. It holds the text of the
-/// per-day keys itself; the others are the statement's.
+/// per-day keys itself; the others are the statement's. The breakdown per
+/// number keeps its groups of rows and makes each entry as it is asked for,
+/// reading the key from the group's first row.
 class Breakdown {
 public:
     Breakdown() = default;
     Breakdown(std::vector<BreakdownEntry> entries, std::shared_ptr<const std::u16string> keyTexts);
+    /// Entries for groups of calls, each keyed by the number its first row called.
+    Breakdown(std::vector<NumberGroup> groups, const statement::TelDetails& calls);
 
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
-    const BreakdownEntry& operator[](std::size_t i) const { return entries_[i]; }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return groups_.empty() ? entries_.size() : groups_.size(); }
+    BreakdownEntry operator[](std::size_t i) const;
+
+    class Iterator {
+    public:
+        Iterator(const Breakdown& breakdown, std::size_t i)
+            : breakdown_(&breakdown)
+            , i_(i)
+        {
+        }
+        BreakdownEntry operator*() const { return (*breakdown_)[i_]; }
+        Iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const Breakdown* breakdown_;
+        std::size_t i_;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
 
 private:
     std::vector<BreakdownEntry> entries_;
     std::shared_ptr<const std::u16string> keyTexts_;
+    std::vector<NumberGroup> groups_;
+    const statement::TelDetail* calls_ = nullptr;
 };
 
 struct CallBreakdowns {

@@ -19,23 +19,18 @@ constexpr int kRowBits = 15;
 constexpr std::uint64_t kRowMask = (std::uint64_t{1} << kRowBits) - 1;
 static_assert(statement::TelDetails::kMaxRows <= kRowMask);
 
-// How many groups ahead their first rows are fetched.
-constexpr std::size_t kReadAhead = 16;
-
 // What the calls per number need of a row besides its number: a time in the
-// short form ("999:59" at most), a charge and the number's length, kept small
-// so that the rows' facts stay in cache while the sorted rows are gathered.
+// short form ("999:59" at most) and a charge, kept small so that the rows'
+// facts stay in cache while the sorted rows are gathered.
 struct RowFacts {
     std::uint16_t seconds = 0;
     std::int16_t charge = 0;
-    std::uint16_t numberSize = 0;
 };
 
 // The calls' packed numbers and facts, in the table's order.
 struct PackedCalls {
     std::vector<std::uint64_t> numbers;
     std::vector<RowFacts> facts;
-    std::vector<const char16_t*> texts;
     std::uint64_t anySet = 0;
     std::uint64_t allSet = ~std::uint64_t{0};
 };
@@ -48,7 +43,6 @@ bool PackCalls(const statement::TelDetails& calls, PackedCalls& packed)
     const auto size = static_cast<std::size_t>(calls.Count());
     packed.numbers.reserve(size);
     packed.facts.reserve(size);
-    packed.texts.reserve(size);
     for (const statement::TelDetail& call : calls) {
         const std::uint64_t number = PackNumber(call.DestTelNum);
         const int seconds = details::ShortRowSeconds(call.Duration);
@@ -57,21 +51,10 @@ bool PackCalls(const statement::TelDetails& calls, PackedCalls& packed)
         packed.numbers.push_back(number);
         packed.anySet |= number;
         packed.allSet &= number;
-        packed.facts.push_back(
-            {static_cast<std::uint16_t>(seconds), call.Charge, static_cast<std::uint16_t>(call.DestTelNum.size())});
-        packed.texts.push_back(call.DestTelNum.data());
+        packed.facts.push_back({static_cast<std::uint16_t>(seconds), call.Charge});
     }
     return true;
 }
-
-// The rows of one number. The sums fit: a table holds at most 32767 rows,
-// each of at most 59999 seconds and 32768 yen either way.
-struct NumberGroup {
-    std::uint32_t firstRow = 0;
-    std::uint32_t count = 0;
-    std::uint32_t seconds = 0;
-    std::int32_t charge = 0;
-};
 
 // A sort item that holds a number and its row. Where the bits in which the
 // numbers differ fit beside a row, they are moved down into one 64-bit word
@@ -146,34 +129,16 @@ std::vector<NumberGroup> GroupByNumber(PackedCalls& calls)
     return Group(items, counts, calls.facts);
 }
 
-Breakdown ByCharge(PackedCalls& calls)
+Breakdown ByCharge(const statement::TelDetails& calls, PackedCalls& packed)
 {
-    std::vector<NumberGroup> groups = GroupByNumber(calls);
+    std::vector<NumberGroup> groups = GroupByNumber(packed);
     // A stable sort by charge, highest first, keeps equal charges in number order.
     std::int64_t highest = std::numeric_limits<std::int64_t>::min();
     for (const NumberGroup& group : groups)
         highest = std::max<std::int64_t>(highest, group.charge);
     StableRadixSort(
         groups, [highest](const NumberGroup& group) { return static_cast<std::uint64_t>(highest - group.charge); });
-
-    std::vector<BreakdownEntry> entries;
-    entries.reserve(groups.size());
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        // The first rows of the groups now come in no order, so their texts
-        // and facts are asked for ahead of need.
-        if (i + kReadAhead < groups.size()) {
-            __builtin_prefetch(&calls.texts[groups[i + kReadAhead].firstRow]);
-            __builtin_prefetch(&calls.facts[groups[i + kReadAhead].firstRow]);
-        }
-        const NumberGroup& group = groups[i];
-        // Made where it is kept, for the reason Tally::AppendEntry gives.
-        BreakdownEntry& entry = entries.emplace_back();
-        entry.key = {calls.texts[group.firstRow], calls.facts[group.firstRow].numberSize};
-        entry.count = static_cast<int>(group.count);
-        entry.seconds = group.seconds;
-        entry.charge = group.charge;
-    }
-    return {std::move(entries), nullptr};
+    return {std::move(groups), calls};
 }
 
 Breakdown TextByCharge(const statement::TelDetails& calls)
@@ -191,7 +156,7 @@ Breakdown BreakDownByNumber(const statement::TelDetails& calls)
     PackedCalls packed;
     if (!PackCalls(calls, packed))
         return TextByCharge(calls);
-    return ByCharge(packed);
+    return ByCharge(calls, packed);
 }
 
 } // namespace analysis
