@@ -80,10 +80,20 @@ std::uint32_t RowOf(const WideItem& item)
     return item.row;
 }
 
+// The groups' charges, counted as the groups are made for the sort by charge
+// that follows: by their lowest digits, which tell them apart where they lie
+// within one digit's range of each other, as they nearly always do.
+struct GroupCharges {
+    std::int32_t highest = std::numeric_limits<std::int32_t>::min();
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
+    RadixCounts::Counts byLowDigit{};
+};
+
 // The items, whose numbers are counted in counts, sorted by number, then
-// their rows grouped.
+// their rows grouped, the groups' charges counted in charges.
 template <typename Item>
-std::vector<NumberGroup> Group(std::vector<Item>& items, const RadixCounts& counts, const std::vector<RowFacts>& facts)
+std::vector<NumberGroup> Group(
+    std::vector<Item>& items, const RadixCounts& counts, const std::vector<RowFacts>& facts, GroupCharges& charges)
 {
     StableRadixSort(
         items, [](const Item& item) { return NumberOf(item); }, counts);
@@ -98,12 +108,15 @@ std::vector<NumberGroup> Group(std::vector<Item>& items, const RadixCounts& coun
             group.seconds += row.seconds;
             group.charge += row.charge;
         }
+        charges.highest = std::max(charges.highest, group.charge);
+        charges.lowest = std::min(charges.lowest, group.charge);
+        ++charges.byLowDigit[static_cast<std::uint32_t>(group.charge) & RadixCounts::kDigitMask];
         groups.push_back(group);
     }
     return groups;
 }
 
-std::vector<NumberGroup> GroupByNumber(PackedCalls& calls)
+std::vector<NumberGroup> GroupByNumber(PackedCalls& calls, GroupCharges& charges)
 {
     const std::uint64_t varying = calls.anySet & ~calls.allSet;
     const int lowest = varying == 0 ? 0 : std::countr_zero(varying);
@@ -117,7 +130,7 @@ std::vector<NumberGroup> GroupByNumber(PackedCalls& calls)
             counts.Add(number);
             numbers[row] = number << kRowBits | row;
         }
-        return Group(numbers, counts, calls.facts);
+        return Group(numbers, counts, calls.facts, charges);
     }
     RadixCounts counts(varying);
     std::vector<WideItem> items;
@@ -126,19 +139,39 @@ std::vector<NumberGroup> GroupByNumber(PackedCalls& calls)
         counts.Add(numbers[row]);
         items.push_back({numbers[row], static_cast<std::uint32_t>(row)});
     }
-    return Group(items, counts, calls.facts);
+    return Group(items, counts, calls.facts, charges);
+}
+
+// The groups by charge, highest first, equal charges kept in number order.
+std::vector<NumberGroup> SortByCharge(std::vector<NumberGroup> groups, const GroupCharges& charges)
+{
+    const std::int64_t highest = charges.highest;
+    const auto keyOf
+        = [highest](const NumberGroup& group) { return static_cast<std::uint64_t>(highest - group.charge); };
+    const std::int64_t range = highest - charges.lowest;
+    if (groups.empty() || range > static_cast<std::int64_t>(RadixCounts::kDigitMask)) {
+        StableRadixSort(groups, keyOf);
+        return groups;
+    }
+    // Every key lies within one digit's range, so the counts by lowest digit
+    // are the counts by key, and one pass puts each group in its place.
+    RadixCounts::Counts starts;
+    std::uint32_t start = 0;
+    for (std::int64_t key = 0; key <= range; ++key) {
+        starts[static_cast<std::size_t>(key)] = start;
+        start += charges.byLowDigit[static_cast<std::uint64_t>(highest - key) & RadixCounts::kDigitMask];
+    }
+    std::vector<NumberGroup> sorted(groups.size());
+    for (const NumberGroup& group : groups)
+        sorted[starts[keyOf(group)]++] = group;
+    return sorted;
 }
 
 Breakdown ByCharge(const statement::TelDetails& calls, PackedCalls& packed)
 {
-    std::vector<NumberGroup> groups = GroupByNumber(packed);
-    // A stable sort by charge, highest first, keeps equal charges in number order.
-    std::int64_t highest = std::numeric_limits<std::int64_t>::min();
-    for (const NumberGroup& group : groups)
-        highest = std::max<std::int64_t>(highest, group.charge);
-    StableRadixSort(
-        groups, [highest](const NumberGroup& group) { return static_cast<std::uint64_t>(highest - group.charge); });
-    return {std::move(groups), calls};
+    GroupCharges charges;
+    std::vector<NumberGroup> groups = GroupByNumber(packed, charges);
+    return {SortByCharge(std::move(groups), charges), calls};
 }
 
 Breakdown TextByCharge(const statement::TelDetails& calls)

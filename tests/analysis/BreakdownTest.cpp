@@ -143,12 +143,22 @@ TEST(Breakdown, NumbersAlikeAtBothEndsOrderAndGroupByTheirMiddle)
             {"03-9000-5678", 1, 60, 10}});
 }
 
-TEST(Breakdown, NegativeChargesOrderBelowZero)
+TEST(Breakdown, NegativeChargesOrderBelowZeroHoweverFarApartTheChargesLie)
 {
-    const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", -300, "k")
-        + Call("2003/04/01", "2", "b", "1:00", 0, "k") + Call("2003/04/01", "3", "c", "1:00", 32767, "k"));
-    ASSERT_FALSE(loaded.load);
-    ExpectEntries(loaded.analysis.calls.byNumber, {{"3", 1, 60, 32767}, {"2", 1, 60, 0}, {"1", 1, 60, -300}});
+    // Charges within 4095 of each other are placed by their lowest digits
+    // alone; those further apart are sorted digit by digit.
+    struct Spread {
+        int lowest;
+        int highest;
+    };
+    for (const Spread spread : {Spread{-3, 5}, Spread{-4000, 95}, Spread{-4001, 95}, Spread{-300, 32767}}) {
+        SCOPED_TRACE(spread.lowest);
+        const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", spread.lowest, "k")
+            + Call("2003/04/01", "2", "b", "1:00", 0, "k") + Call("2003/04/01", "3", "c", "1:00", spread.highest, "k"));
+        ASSERT_FALSE(loaded.load);
+        ExpectEntries(loaded.analysis.calls.byNumber,
+            {{"3", 1, 60, spread.highest}, {"2", 1, 60, 0}, {"1", 1, 60, spread.lowest}});
+    }
 }
 
 TEST(Breakdown, RowsOfOneDayMakeOneEntry)
