@@ -9,26 +9,26 @@
 namespace analysis {
 namespace {
 
-constexpr std::size_t kFirstSlots = 64;
-
-constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15u;
-constexpr std::size_t kMaxUnitsInWord = 4;
+using details::kFirstSlots;
+using details::kKeyMultiplier;
+using details::kMaxUnitsInWord;
+using details::SlotOf;
 
 // Four code units at a time, mixed by multiplication.
 std::uint64_t Hash(std::u16string_view key)
 {
-    std::uint64_t hash = key.size() * kMultiplier;
+    std::uint64_t hash = key.size() * kKeyMultiplier;
     std::size_t i = 0;
     for (; i + 4 <= key.size(); i += 4) {
         std::uint64_t word;
         std::memcpy(&word, key.data() + i, sizeof word);
-        hash = (hash ^ word) * kMultiplier;
+        hash = (hash ^ word) * kKeyMultiplier;
         hash ^= hash >> 32;
     }
     std::uint64_t rest = 0;
     for (; i < key.size(); ++i)
         rest = rest << 16 | key[i];
-    hash = (hash ^ rest) * kMultiplier;
+    hash = (hash ^ rest) * kKeyMultiplier;
     return hash ^ (hash >> 29);
 }
 
@@ -37,23 +37,11 @@ std::uint64_t Hash(std::u16string_view key)
 std::uint64_t KeyWord(std::u16string_view key)
 {
     const std::size_t size = key.size();
-    if (size >= 2 && size <= kMaxUnitsInWord) {
-        // The first two units and the last two, which overlap in a shorter key.
-        std::uint32_t first;
-        std::uint32_t last;
-        std::memcpy(&first, key.data(), sizeof first);
-        std::memcpy(&last, key.data() + size - 2, sizeof last);
-        return first | std::uint64_t{last} << 32;
-    }
+    if (size >= 2 && size <= kMaxUnitsInWord)
+        return details::ShortKeyWord(key);
     if (size < 2)
         return size == 0 ? 0 : key[0];
     return Hash(key);
-}
-
-std::size_t SlotOf(std::uint64_t word, std::size_t size, std::size_t mask)
-{
-    const std::uint64_t mixed = (word ^ size) * kMultiplier;
-    return (mixed ^ (mixed >> 32)) & mask;
 }
 
 } // namespace
@@ -86,7 +74,7 @@ TextGroups::TextGroups()
 {
 }
 
-Tally& TextGroups::operator[](std::u16string_view key)
+Tally& TextGroups::Find(std::u16string_view key)
 {
     const std::uint64_t word = KeyWord(key);
     const auto size = static_cast<std::uint32_t>(key.size());

@@ -3,6 +3,7 @@
 #include "analysis/Breakdown.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +36,32 @@ private:
     void Fill(BreakdownEntry& entry, std::u16string_view key) const;
 };
 
+namespace details {
+
+constexpr std::size_t kFirstSlots = 64;
+constexpr std::uint64_t kKeyMultiplier = 0x9e3779b97f4a7c15u;
+constexpr std::size_t kMaxUnitsInWord = 4;
+
+// A key of two to four units as one word, which with the key's size tells it
+// from every other such key: the first two units and the last two, which
+// overlap in a shorter key.
+inline std::uint64_t ShortKeyWord(std::u16string_view key)
+{
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, key.data(), sizeof first);
+    std::memcpy(&last, key.data() + key.size() - 2, sizeof last);
+    return first | std::uint64_t{last} << 32;
+}
+
+inline std::size_t SlotOf(std::uint64_t word, std::size_t size, std::size_t mask)
+{
+    const std::uint64_t mixed = (word ^ size) * kKeyMultiplier;
+    return (mixed ^ (mixed >> 32)) & mask;
+}
+
+} // namespace details
+
 /// Rows grouped by a text, in an open-addressing table of views into the rows.
 /// A key of up to four units is held in its slot whole, so that finding its
 /// group is one comparison; a longer one is found by its hash and compared
@@ -43,7 +70,18 @@ class TextGroups {
 public:
     TextGroups();
 
-    Tally& operator[](std::u16string_view key);
+    Tally& operator[](std::u16string_view key)
+    {
+        // A short key whose group is in its first slot, as nearly every row's
+        // is, is found here without a call.
+        if (key.size() - 2 <= details::kMaxUnitsInWord - 2) {
+            const std::uint64_t word = details::ShortKeyWord(key);
+            const Slot& slot = slots_[details::SlotOf(word, key.size(), slots_.size() - 1)];
+            if (slot.group != 0 && slot.word == word && slot.size == key.size())
+                return groups_[slot.group - 1].tally;
+        }
+        return Find(key);
+    }
 
     /// By charge, highest first; equal charges by key in ordinal order.
     Breakdown ByCharge() const;
@@ -60,6 +98,7 @@ private:
         Tally tally;
     };
 
+    Tally& Find(std::u16string_view key);
     void Grow();
 
     std::vector<Slot> slots_;
