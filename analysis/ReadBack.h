@@ -2,9 +2,10 @@
 
 #include "locale/Locale.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -22,28 +23,55 @@ namespace details {
 
 // A row's time written the way nearly every row writes it: one to three
 // digits of minutes, a colon and two of seconds ("3:07", "125:30"), in
-// seconds; -1 for any other text. Rows alternate between those lengths, so
-// the length only picks the weights of the minutes' digits from a table: a
+// seconds; -1 for any other text. The last four units, the minutes' last
+// digit, the colon and the seconds, are checked and read as one word, four
+// 16-bit lanes with the first unit in the lowest; the units before them by
+// a table entry for the length: rows alternate between the lengths, so a
 // branch on it would be mispredicted at every change.
 inline int ShortRowSeconds(std::u16string_view text)
 {
+    static_assert(std::endian::native == std::endian::little, "a unit's lane is found by its place in memory");
     const std::size_t n = text.size();
     if (n - 4 > 2)
         return -1;
-    // The weights of the first three units as minutes' digits, by length; a
-    // unit of weight 0 is the colon or a digit of seconds, checked below.
-    static constexpr std::array<std::array<unsigned, 3>, 3> kWeights{{{1, 0, 0}, {10, 1, 0}, {100, 10, 1}}};
-    const std::array<unsigned, 3>& weights = kWeights[n - 4];
-    const auto digit = [&text](std::size_t i) { return static_cast<unsigned>(text[i]) - u'0'; };
-    const unsigned minutes = digit(0) * weights[0] + digit(1) * weights[1] + digit(2) * weights[2];
-    const unsigned seconds = digit(n - 2) * 10 + digit(n - 1);
-    // The highest of the digits, of those that weigh, found without a branch
-    // (nor the list form of std::max, which goes through a copy in memory).
-    const unsigned highest = std::max(std::max(std::max(digit(0), digit(1) * (weights[1] != 0)),
-                                          std::max(digit(2) * (weights[2] != 0), digit(n - 2))),
-        digit(n - 1));
-    const bool read = highest <= 9 && text[n - 3] == platform::locale_ja::kTimeSeparator;
-    return read ? static_cast<int>(60 * minutes + seconds) : -1;
+    constexpr std::uint64_t kTops = 0x8000'8000'8000'8000;
+    constexpr std::uint64_t kLastLowest = 0x0030'0030'003A'0030; // '0', ':', '0', '0' from the lowest lane
+    constexpr std::uint64_t kLastHighest = 0x0039'0039'003A'0039;
+    // The units before the last four, read as two lanes: none, the tens, or
+    // the hundreds and the tens.
+    struct Head {
+        std::uint64_t mask;
+        std::uint64_t lowest;
+        std::uint64_t highest;
+        unsigned firstWeight;
+        unsigned secondWeight;
+    };
+    static constexpr std::array<Head, 3> kHeads{{
+        {0, 0, 0, 0, 0},
+        {0xFFFF, 0x0030, 0x0039, 10, 0},
+        {0xFFFF'FFFF, 0x0030'0030, 0x0039'0039, 100, 10},
+    }};
+    const Head& head = kHeads[n - 4];
+    std::uint64_t last;
+    std::memcpy(&last, text.data() + n - 4, sizeof last);
+    std::uint32_t firstTwo;
+    std::memcpy(&firstTwo, text.data(), sizeof firstTwo);
+    const std::uint64_t first = firstTwo & head.mask;
+    // A lane's top bit survives each subtraction only while the lane is in
+    // its range, and no lane borrows from the next while the lanes' own top
+    // bits are clear, which the first test makes sure of.
+    const auto outOfRange = [](std::uint64_t lanes, std::uint64_t lowest, std::uint64_t highest) {
+        return (lanes & kTops) | (~((lanes | kTops) - lowest) & kTops) | (~((highest | kTops) - lanes) & kTops);
+    };
+    const std::uint64_t outside
+        = outOfRange(last, kLastLowest, kLastHighest) | outOfRange(first, head.lowest, head.highest);
+    const std::uint64_t lastDigits = last - kLastLowest;
+    const std::uint64_t firstDigits = first - head.lowest;
+    const auto lane = [](std::uint64_t lanes, int i) { return static_cast<unsigned>(lanes >> (16 * i) & 0xFFFF); };
+    const unsigned minutes
+        = lane(lastDigits, 0) + head.firstWeight * lane(firstDigits, 0) + head.secondWeight * lane(firstDigits, 1);
+    const unsigned seconds = 10 * lane(lastDigits, 2) + lane(lastDigits, 3);
+    return outside == 0 ? static_cast<int>(60 * minutes + seconds) : -1;
 }
 
 double OtherRowSeconds(std::u16string_view duration);

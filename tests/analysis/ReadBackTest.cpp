@@ -42,6 +42,21 @@ TEST(ReadBack, RowTimesReadAsTheDurationColumnsSortThem)
         {"a23:00", std::nullopt},
         {"123:0a", std::nullopt},
         {"3分07秒", std::nullopt},
+        // In each place of a digit in the short forms, the units just below
+        // and above the digits, read as the general form reads them.
+        {"/:07", std::nullopt},
+        {"::07", std::nullopt},
+        {"3:/7", std::nullopt},
+        {"3::7", std::nullopt},
+        {"3:0/", std::nullopt},
+        {"3:0:", 180},
+        {"/2:00", std::nullopt},
+        {":2:00", std::nullopt},
+        {"/23:00", std::nullopt},
+        {":23:00", std::nullopt},
+        {"1/3:00", std::nullopt},
+        {"1:3:00", 63},
+        {"3:0ｚ", std::nullopt}, // a unit with its top bit set, far above a digit
         {"", std::nullopt},
     };
     for (const auto& [text, seconds] : cases) {
