@@ -7,8 +7,11 @@
 #include "locale/Locale.h"
 
 #include <future>
+#include <iterator>
 
 namespace analysis {
+
+static_assert(std::input_iterator<Breakdown::Iterator>);
 
 Breakdown::Breakdown(std::vector<BreakdownEntry> entries, std::shared_ptr<const std::u16string> keyTexts)
     : entries_(std::move(entries))

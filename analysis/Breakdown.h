@@ -2,6 +2,7 @@
 
 #include "statement/Model.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,7 +39,8 @@ struct NumberGroup {
 /// The entries of one breakdown in their order. It holds the text of the
 /// per-day keys itself; the others are the statement's. The breakdown per
 /// number keeps its groups of rows and makes each entry as it is asked for,
-/// reading the key from the group's first row.
+/// reading the key from the group's first row: it too is valid until the
+/// statement's next load.
 class Breakdown {
 public:
     Breakdown() = default;
@@ -50,8 +52,13 @@ public:
     std::size_t size() const { return groups_.empty() ? entries_.size() : groups_.size(); }
     BreakdownEntry operator[](std::size_t i) const;
 
+    /// Goes through the entries, each made as it is reached.
     class Iterator {
     public:
+        using value_type = BreakdownEntry;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
         Iterator(const Breakdown& breakdown, std::size_t i)
             : breakdown_(&breakdown)
             , i_(i)
@@ -63,11 +70,12 @@ public:
             ++i_;
             return *this;
         }
+        void operator++(int) { ++i_; }
         bool operator==(const Iterator&) const = default;
 
     private:
-        const Breakdown* breakdown_;
-        std::size_t i_;
+        const Breakdown* breakdown_ = nullptr;
+        std::size_t i_ = 0;
     };
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, size()}; }

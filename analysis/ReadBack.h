@@ -35,8 +35,10 @@ inline int ShortRowSeconds(std::u16string_view text)
     if (n - 4 > 2)
         return -1;
     constexpr std::uint64_t kTops = 0x8000'8000'8000'8000;
-    constexpr std::uint64_t kLastLowest = 0x0030'0030'003A'0030; // '0', ':', '0', '0' from the lowest lane
-    constexpr std::uint64_t kLastHighest = 0x0039'0039'003A'0039;
+    // From the lowest lane: a digit, the colon, two digits.
+    constexpr std::uint64_t kColon = std::uint64_t{platform::locale_ja::kTimeSeparator} << 16;
+    constexpr std::uint64_t kLastLowest = 0x0030'0030'0000'0030 | kColon;
+    constexpr std::uint64_t kLastHighest = 0x0039'0039'0000'0039 | kColon;
     // The units before the last four, read as two lanes: none, the tens, or
     // the hundreds and the tens.
     struct Head {
