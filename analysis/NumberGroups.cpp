@@ -155,16 +155,12 @@ std::vector<NumberGroup> SortByCharge(std::vector<NumberGroup> groups, const Gro
     }
     // Every key lies within one digit's range, so the counts by lowest digit
     // are the counts by key, and one pass puts each group in its place.
-    RadixCounts::Counts starts;
-    std::uint32_t start = 0;
-    for (std::int64_t key = 0; key <= range; ++key) {
-        starts[static_cast<std::size_t>(key)] = start;
-        start += charges.byLowDigit[static_cast<std::uint64_t>(highest - key) & RadixCounts::kDigitMask];
-    }
-    std::vector<NumberGroup> sorted(groups.size());
-    for (const NumberGroup& group : groups)
-        sorted[starts[keyOf(group)]++] = group;
-    return sorted;
+    RadixCounts::Counts byKey{};
+    for (std::int64_t key = 0; key <= range; ++key)
+        byKey[static_cast<std::size_t>(key)]
+            = charges.byLowDigit[static_cast<std::uint64_t>(highest - key) & RadixCounts::kDigitMask];
+    StableRadixSort(groups, keyOf, RadixCounts(byKey));
+    return groups;
 }
 
 Breakdown ByCharge(const statement::TelDetails& calls, PackedCalls& packed)

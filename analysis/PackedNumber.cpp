@@ -1,5 +1,7 @@
 #include "analysis/PackedNumber.h"
 
+#include "analysis/Lanes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -37,14 +39,9 @@ std::uint64_t PackEachUnit(std::u16string_view number)
     return packed;
 }
 
-// Four units read as one word, a 16-bit lane each, the first in the lowest.
+// Four units read as one word (details::LanesOutside).
 constexpr std::size_t kLanes = 4;
-constexpr std::uint64_t kLaneTops = 0x8000'8000'8000'8000;
-
-constexpr std::uint64_t InEveryLane(char16_t unit)
-{
-    return unit * std::uint64_t{0x0001'0001'0001'0001};
-}
+using details::InEveryLane;
 
 // The codes of the four units from units on, the first in the highest of
 // sixteen bits; a lane's top bit is set in notPacked for a unit that does
@@ -53,12 +50,7 @@ std::uint64_t PackFour(const char16_t* units, std::uint64_t& notPacked)
 {
     std::uint64_t word;
     std::memcpy(&word, units, sizeof word);
-    // A lane's top bit survives each subtraction only while its unit is at
-    // least the one taken away, and no lane borrows from the next while the
-    // lanes' own top bits are clear, which the first test makes sure of.
-    notPacked |= word & kLaneTops;
-    notPacked |= ~((word | kLaneTops) - InEveryLane(kBeforeFirstPacked + 1)) & kLaneTops;
-    notPacked |= ~((InEveryLane(u'9') | kLaneTops) - word) & kLaneTops;
+    notPacked |= details::LanesOutside(word, InEveryLane(kBeforeFirstPacked + 1), InEveryLane(u'9'));
     const std::uint64_t codes = word - InEveryLane(kBeforeFirstPacked);
     // One multiplication moves the four codes, 16 bits apart, side by side
     // into the top 16 bits, the first lane's highest; the other products fall

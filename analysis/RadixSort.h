@@ -27,6 +27,13 @@ public:
         }
     }
 
+    /// For keys that all lie within one digit, counts holding how many keys
+    /// have each value.
+    explicit RadixCounts(const Counts& counts)
+        : digits_{{0, counts}}
+    {
+    }
+
     void Add(std::uint64_t key)
     {
         for (Digit& digit : digits_)

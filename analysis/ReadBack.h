@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Lanes.h"
 #include "locale/Locale.h"
 
 #include <array>
@@ -34,7 +35,6 @@ inline int ShortRowSeconds(std::u16string_view text)
     const std::size_t n = text.size();
     if (n - 4 > 2)
         return -1;
-    constexpr std::uint64_t kTops = 0x8000'8000'8000'8000;
     // From the lowest lane: a digit, the colon, two digits.
     constexpr std::uint64_t kColon = std::uint64_t{platform::locale_ja::kTimeSeparator} << 16;
     constexpr std::uint64_t kLastLowest = 0x0030'0030'0000'0030 | kColon;
@@ -59,14 +59,8 @@ inline int ShortRowSeconds(std::u16string_view text)
     std::uint32_t firstTwo;
     std::memcpy(&firstTwo, text.data(), sizeof firstTwo);
     const std::uint64_t first = firstTwo & head.mask;
-    // A lane's top bit survives each subtraction only while the lane is in
-    // its range, and no lane borrows from the next while the lanes' own top
-    // bits are clear, which the first test makes sure of.
-    const auto outOfRange = [](std::uint64_t lanes, std::uint64_t lowest, std::uint64_t highest) {
-        return (lanes & kTops) | (~((lanes | kTops) - lowest) & kTops) | (~((highest | kTops) - lanes) & kTops);
-    };
     const std::uint64_t outside
-        = outOfRange(last, kLastLowest, kLastHighest) | outOfRange(first, head.lowest, head.highest);
+        = LanesOutside(last, kLastLowest, kLastHighest) | LanesOutside(first, head.lowest, head.highest);
     const std::uint64_t lastDigits = last - kLastLowest;
     const std::uint64_t firstDigits = first - head.lowest;
     const auto lane = [](std::uint64_t lanes, int i) { return static_cast<unsigned>(lanes >> (16 * i) & 0xFFFF); };
