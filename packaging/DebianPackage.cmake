@@ -11,7 +11,10 @@ set(CPACK_PACKAGE_DESCRIPTION "Marrowick shows the usage statement that a Japane
 its subscribers download, a CSV file in Shift-JIS: the summary (the number,
 the period, the total charge and the subtotals) and windows listing every
 telephone call and every dial-up connection, sorted by any column with a
-click on its header. It only reads: it keeps no settings and writes no files.
+click on its header. A totals window checks whether the statement adds up
+and breaks the charges down by day, area, kind and number called. Find
+(Ctrl+F) looks for a text in any list, full-width and half-width digits and
+kana alike. It only reads: it keeps no settings and writes no files.
 .
 The package also holds marrowick-dump, which prints a statement as JSON.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
