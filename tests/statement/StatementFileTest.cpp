@@ -149,12 +149,13 @@ TEST(RecordMessages, TellSystemErrorsInWords)
 TEST(RecordMessages, ShortenTheFoldersOfALongPath)
 {
     const std::string folders30 = "/home/user/" + std::string(19, 'f');
+    const std::string longName = std::string("/").append(120, 'n').append(".csv");
     const std::pair<std::string, std::string> cases[] = {
         {"/home/user/明細.csv", "/home/user/明細.csv"},
         {folders30 + std::string(100, 'm') + "/end/" + std::string(30, 'e') + "/明細.csv",
             folders30 + "…" + std::string(29, 'e') + "/明細.csv"},
         // A name is never cut, however long.
-        {"/" + std::string(120, 'n') + ".csv", "/" + std::string(120, 'n') + ".csv"},
+        {longName, longName},
         // Nor is a character that takes two UTF-16 units.
         {std::string(29, 'a') + "📞" + std::string(100, 'm') + "/x.csv",
             std::string(29, 'a') + "…" + std::string(29, 'm') + "/x.csv"},
