@@ -1,62 +1,80 @@
 #pragma once
 
-// The control IDs of the four windows, named after the controls they belong
-// to; a control array's element i is NAME_i. Other programs find a control by
-// its window's caption and these IDs, so they never change meaning. The file
-// is read by the resource compiler too, so it holds only #defines.
+#include <string_view>
 
-// frmMain: the summary frame.
-#define IDC_fraSummary 1000
-#define IDC_lblSummary_0 1001
-#define IDC_lblSummary_1 1002
-#define IDC_lblSummary_2 1003
-#define IDC_lblSummary_3 1004
-#define IDC_lblSummary_4 1005
-#define IDC_txtTelNum 1010
-#define IDC_txtDateStart 1011
-#define IDC_txtDateEnd 1012
-#define IDC_txtTotal 1013
+// The control IDs of the windows, one row per control: its design name and
+// its ID. IDC_<name> (IDC_<name>_<i> for element i of a control array) is
+// made from each row, and so is the lookup by design name that makes a form's
+// controls. Other programs find a control by its window's caption and these
+// IDs, so they never change meaning.
+// clang-format off
+#define MARROWICK_CONTROL_IDS(CONTROL, ELEMENT) \
+    CONTROL(fraSummary, 1000) \
+    ELEMENT(lblSummary, 0, 1001) \
+    ELEMENT(lblSummary, 1, 1002) \
+    ELEMENT(lblSummary, 2, 1003) \
+    ELEMENT(lblSummary, 3, 1004) \
+    ELEMENT(lblSummary, 4, 1005) \
+    CONTROL(txtTelNum, 1010) \
+    CONTROL(txtDateStart, 1011) \
+    CONTROL(txtDateEnd, 1012) \
+    CONTROL(txtTotal, 1013) \
+    CONTROL(fraSubtotal, 1100) \
+    ELEMENT(lblSubtotal, 0, 1101) \
+    ELEMENT(lblSubtotal, 1, 1102) \
+    ELEMENT(lblSubtotal, 2, 1103) \
+    ELEMENT(lblSubtotal, 3, 1104) \
+    ELEMENT(lblSubtotal, 4, 1105) \
+    ELEMENT(lblSubtotal, 5, 1106) \
+    ELEMENT(lblSubtotal, 6, 1107) \
+    ELEMENT(lblSubtotal, 7, 1108) \
+    ELEMENT(lblSubtotal, 8, 1109) \
+    ELEMENT(linSubtotal, 0, 1120) \
+    ELEMENT(linSubtotal, 1, 1121) \
+    ELEMENT(linSubtotal, 2, 1122) \
+    ELEMENT(linSubtotal, 3, 1123) \
+    ELEMENT(linSubtotal, 4, 1124) \
+    CONTROL(txtCountTel, 1130) \
+    CONTROL(txtTimeTel, 1131) \
+    CONTROL(txtSubtotalTel, 1132) \
+    CONTROL(txtCountDup, 1133) \
+    CONTROL(txtTimeDup, 1134) \
+    CONTROL(txtSubtotalDup, 1135) \
+    CONTROL(cmdDetailsTel, 1200) \
+    CONTROL(cmdDetailsDup, 1201) \
+    CONTROL(mnuOpen, 1300) \
+    CONTROL(mnuExit, 1301) \
+    CONTROL(mnuShowHelp, 1302) \
+    CONTROL(mnuAbout, 1303) \
+    CONTROL(lblTitle, 2000) \
+    CONTROL(lblVersion, 2001) \
+    CONTROL(lblCopyright, 2002) \
+    CONTROL(lblURL, 2003) \
+    CONTROL(fraNotice, 2004) \
+    ELEMENT(lblNotice, 0, 2005) \
+    ELEMENT(lblNotice, 1, 2006) \
+    CONTROL(cmdOK, 1) \
+    CONTROL(ListView, 3000)
+// clang-format on
 
-// frmMain: the subtotal frame.
-#define IDC_fraSubtotal 1100
-#define IDC_lblSubtotal_0 1101
-#define IDC_lblSubtotal_1 1102
-#define IDC_lblSubtotal_2 1103
-#define IDC_lblSubtotal_3 1104
-#define IDC_lblSubtotal_4 1105
-#define IDC_lblSubtotal_5 1106
-#define IDC_lblSubtotal_6 1107
-#define IDC_lblSubtotal_7 1108
-#define IDC_lblSubtotal_8 1109
-#define IDC_linSubtotal_0 1120
-#define IDC_linSubtotal_1 1121
-#define IDC_linSubtotal_2 1122
-#define IDC_linSubtotal_3 1123
-#define IDC_linSubtotal_4 1124
-#define IDC_txtCountTel 1130
-#define IDC_txtTimeTel 1131
-#define IDC_txtSubtotalTel 1132
-#define IDC_txtCountDup 1133
-#define IDC_txtTimeDup 1134
-#define IDC_txtSubtotalDup 1135
+#define MARROWICK_CONTROL_ID(name, id) IDC_##name = id,
+#define MARROWICK_ELEMENT_ID(name, index, id) IDC_##name##_##index = id,
+enum : int { MARROWICK_CONTROL_IDS(MARROWICK_CONTROL_ID, MARROWICK_ELEMENT_ID) };
+#undef MARROWICK_CONTROL_ID
+#undef MARROWICK_ELEMENT_ID
 
-// frmMain: the buttons and the menu commands.
-#define IDC_cmdDetailsTel 1200
-#define IDC_cmdDetailsDup 1201
-#define IDC_mnuOpen 1300
-#define IDC_mnuExit 1301
-#define IDC_mnuShowHelp 1302
-#define IDC_mnuAbout 1303
+namespace win32::ids {
 
-// frmAbout. OK is the dialog's own default command.
-#define IDC_lblTitle 2000
-#define IDC_lblVersion 2001
-#define IDC_lblCopyright 2002
-#define IDC_lblURL 2003
-#define IDC_fraNotice 2004
-#define IDC_lblNotice_0 2005
-#define IDC_lblNotice_1 2006
-#define IDC_cmdOK 1
+/// A control's design name, as "lblSubtotal(3)" or "txtTelNum", with its ID.
+struct ControlIdRow {
+    std::string_view designName;
+    int id;
+};
 
-// frmTel and frmDup.
-#define IDC_ListView 3000
+#define MARROWICK_CONTROL_ROW(name, id) {#name, id},
+#define MARROWICK_ELEMENT_ROW(name, index, id) {#name "(" #index ")", id},
+inline constexpr ControlIdRow kControlIds[] = {MARROWICK_CONTROL_IDS(MARROWICK_CONTROL_ROW, MARROWICK_ELEMENT_ROW)};
+#undef MARROWICK_CONTROL_ROW
+#undef MARROWICK_ELEMENT_ROW
+
+} // namespace win32::ids

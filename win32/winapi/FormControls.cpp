@@ -1,69 +1,16 @@
 #include "win32/winapi/FormControls.h"
 
-#include "win32/resources/ControlIds.h"
+#include "win32/ids/ControlIds.h"
 #include "win32/winapi/Twips.h"
 #include "win32/winapi/WideText.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
-namespace win32 {
+namespace win32::winapi {
 namespace {
-
-const std::map<std::string_view, int>& ControlIds()
-{
-    static const std::map<std::string_view, int> ids{
-        {"fraSummary", IDC_fraSummary},
-        {"lblSummary(0)", IDC_lblSummary_0},
-        {"lblSummary(1)", IDC_lblSummary_1},
-        {"lblSummary(2)", IDC_lblSummary_2},
-        {"lblSummary(3)", IDC_lblSummary_3},
-        {"lblSummary(4)", IDC_lblSummary_4},
-        {"txtTelNum", IDC_txtTelNum},
-        {"txtDateStart", IDC_txtDateStart},
-        {"txtDateEnd", IDC_txtDateEnd},
-        {"txtTotal", IDC_txtTotal},
-        {"fraSubtotal", IDC_fraSubtotal},
-        {"lblSubtotal(0)", IDC_lblSubtotal_0},
-        {"lblSubtotal(1)", IDC_lblSubtotal_1},
-        {"lblSubtotal(2)", IDC_lblSubtotal_2},
-        {"lblSubtotal(3)", IDC_lblSubtotal_3},
-        {"lblSubtotal(4)", IDC_lblSubtotal_4},
-        {"lblSubtotal(5)", IDC_lblSubtotal_5},
-        {"lblSubtotal(6)", IDC_lblSubtotal_6},
-        {"lblSubtotal(7)", IDC_lblSubtotal_7},
-        {"lblSubtotal(8)", IDC_lblSubtotal_8},
-        {"linSubtotal(0)", IDC_linSubtotal_0},
-        {"linSubtotal(1)", IDC_linSubtotal_1},
-        {"linSubtotal(2)", IDC_linSubtotal_2},
-        {"linSubtotal(3)", IDC_linSubtotal_3},
-        {"linSubtotal(4)", IDC_linSubtotal_4},
-        {"txtCountTel", IDC_txtCountTel},
-        {"txtTimeTel", IDC_txtTimeTel},
-        {"txtSubtotalTel", IDC_txtSubtotalTel},
-        {"txtCountDup", IDC_txtCountDup},
-        {"txtTimeDup", IDC_txtTimeDup},
-        {"txtSubtotalDup", IDC_txtSubtotalDup},
-        {"cmdDetailsTel", IDC_cmdDetailsTel},
-        {"cmdDetailsDup", IDC_cmdDetailsDup},
-        {"mnuOpen", IDC_mnuOpen},
-        {"mnuExit", IDC_mnuExit},
-        {"mnuShowHelp", IDC_mnuShowHelp},
-        {"mnuAbout", IDC_mnuAbout},
-        {"lblTitle", IDC_lblTitle},
-        {"lblVersion", IDC_lblVersion},
-        {"lblCopyright", IDC_lblCopyright},
-        {"lblURL", IDC_lblURL},
-        {"fraNotice", IDC_fraNotice},
-        {"lblNotice(0)", IDC_lblNotice_0},
-        {"lblNotice(1)", IDC_lblNotice_1},
-        {"cmdOK", IDC_cmdOK},
-        {"ListView", IDC_ListView},
-    };
-    return ids;
-}
 
 forms::PixelRect Offset(const forms::Form& form, std::string_view parent, forms::PixelRect rect, UINT dpi)
 {
@@ -115,8 +62,8 @@ HWND CreateChild(
 
 int ControlId(std::string_view designName)
 {
-    const auto found = ControlIds().find(designName);
-    return found == ControlIds().end() ? 0 : found->second;
+    const auto found = std::ranges::find(ids::kControlIds, designName, &ids::ControlIdRow::designName);
+    return found == std::end(ids::kControlIds) ? 0 : found->id;
 }
 
 int ControlId(const forms::Control& control)
@@ -239,4 +186,4 @@ DWORD FormExStyle(const forms::Form& form)
     return form.border == forms::BorderStyle::FixedDialog ? WS_EX_DLGMODALFRAME : 0;
 }
 
-} // namespace win32
+} // namespace win32::winapi
