@@ -42,7 +42,7 @@ std::u16string DayKey(std::int64_t dayNumber)
 {
     const statement::DateTime::Civil date = statement::DateTime{dayNumber * 86'400}.Date();
     std::u16string key;
-    platform::locale_ja::AppendShortDate(key, date.year, date.month, date.day);
+    locale::ja::AppendShortDate(key, date.year, date.month, date.day);
     return key;
 }
 

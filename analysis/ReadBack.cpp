@@ -33,7 +33,7 @@ std::optional<std::int64_t> ReadSummaryWhole(std::u16string_view text)
 
 std::optional<std::int64_t> ReadSummarySeconds(std::u16string_view text)
 {
-    const auto pieces = std::count(text.begin(), text.end(), platform::locale_ja::kTimeSeparator) + 1;
+    const auto pieces = std::count(text.begin(), text.end(), locale::ja::kTimeSeparator) + 1;
     if (pieces == 2) {
         const double seconds = ReadRowSeconds(text);
         return std::isnan(seconds) ? std::nullopt : std::optional(WholeSeconds(seconds));
@@ -41,7 +41,7 @@ std::optional<std::int64_t> ReadSummarySeconds(std::u16string_view text)
     if (pieces != 3)
         return std::nullopt;
     // Hours, then the minutes and seconds read as a row's time is.
-    const std::size_t firstColon = text.find(platform::locale_ja::kTimeSeparator);
+    const std::size_t firstColon = text.find(locale::ja::kTimeSeparator);
     const std::optional<std::int64_t> hours = ReadSummaryWhole(text.substr(0, firstColon));
     const double rest = ReadRowSeconds(text.substr(firstColon + 1));
     if (!hours || std::isnan(rest) || std::abs(*hours) > 1'000'000)

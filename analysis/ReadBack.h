@@ -36,7 +36,7 @@ inline int ShortRowSeconds(std::u16string_view text)
     if (n - 4 > 2)
         return -1;
     // From the lowest lane: a digit, the colon, two digits.
-    constexpr std::uint64_t kColon = std::uint64_t{platform::locale_ja::kTimeSeparator} << 16;
+    constexpr std::uint64_t kColon = std::uint64_t{locale::ja::kTimeSeparator} << 16;
     constexpr std::uint64_t kLastLowest = 0x0030'0030'0000'0030 | kColon;
     constexpr std::uint64_t kLastHighest = 0x0039'0039'0000'0039 | kColon;
     // The units before the last four, read as two lanes: none, the tens, or

@@ -45,7 +45,7 @@ constexpr SortCase kSortCases[] = {{"Text", 4}, {"Number", 6}, {"DateTime", 2}, 
 
 void BM_SynchroData(benchmark::State& state)
 {
-    details::TelWindow window(Calls());
+    qt::details::TelWindow window(Calls());
     for (auto _ : state)
         window.SynchroData();
     state.counters["rows"] = window.listView()->ItemCount();
@@ -77,10 +77,10 @@ BENCHMARK(BM_SynchroFloor)->Unit(benchmark::kMillisecond);
 
 void BM_SortListView(benchmark::State& state, int column)
 {
-    std::unique_ptr<details::TelWindow> window;
+    std::unique_ptr<qt::details::TelWindow> window;
     for (auto _ : state) {
         state.PauseTiming();
-        window = std::make_unique<details::TelWindow>(Calls()); // file order, fresh sort state
+        window = std::make_unique<qt::details::TelWindow>(Calls()); // file order, fresh sort state
         state.ResumeTiming();
         emit window->listView()->ColumnClick(column);
     }
@@ -90,21 +90,21 @@ void BM_SortListView(benchmark::State& state, int column)
 
 // Each row's key read once from its comparison text (the cell's first 31
 // bytes in code page 932), then a stable sort of the keys.
-template <typename Key, typename Read> void SortKeys(const platform::ListView& list, int column, Read read)
+template <typename Key, typename Read> void SortKeys(const qt::winapi::ListView& list, int column, Read read)
 {
-    const auto window = const_cast<platform::ListView*>(&list);
+    const auto window = const_cast<qt::winapi::ListView*>(&list);
     std::vector<std::pair<Key, int>> keys;
     keys.reserve(static_cast<std::size_t>(list.ItemCount()));
     for (int row = 0; row < list.ItemCount(); ++row)
-        keys.emplace_back(read(details::GetSubItemText(window, row, column - 1).text()), row);
+        keys.emplace_back(read(qt::details::GetSubItemText(window, row, column - 1).text()), row);
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     benchmark::DoNotOptimize(keys.data());
 }
 
 void BM_SortFloor(benchmark::State& state, int column)
 {
-    const details::TelWindow window(Calls());
-    const platform::ListView& list = *window.listView();
+    const qt::details::TelWindow window(Calls());
+    const qt::winapi::ListView& list = *window.listView();
     for (auto _ : state) {
         switch (column) {
         case 4:

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     }
 
     statement::Statement statement;
-    mainwin::MainWindow window(statement);
+    qt::mainwin::MainWindow window(statement);
     window.show();
     window.openStatement(file);
     window.findChild<QPushButton*>(QStringLiteral("cmdDetailsTel"))->click();
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         return 1;
     QApplication::processEvents();
     const auto rows
-        = [](QWidget* w) { return w->findChild<platform::ListView*>(QStringLiteral("ListView"))->ItemCount(); };
+        = [](QWidget* w) { return w->findChild<qt::winapi::ListView*>(QStringLiteral("ListView"))->ItemCount(); };
     std::cout << "rows listed: " << rows(tel) << " + " << rows(dup) << "\n";
 
     QFile status(QStringLiteral("/proc/self/status"));

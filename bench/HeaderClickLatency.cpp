@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         return 1;
 
     statement::Statement statement;
-    mainwin::MainWindow window(statement);
+    qt::mainwin::MainWindow window(statement);
     window.show();
     window.openStatement(file);
     window.findChild<QPushButton*>(QStringLiteral("cmdDetailsTel"))->click();
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     tel->move(0, 0);
     tel->raise();
     tel->activateWindow();
-    auto* list = tel->findChild<platform::ListView*>(QStringLiteral("ListView"));
+    auto* list = tel->findChild<qt::winapi::ListView*>(QStringLiteral("ListView"));
     QTest::qWait(300);
 
     ClickTimer timer(list->viewport());

@@ -58,7 +58,7 @@ void BM_LoadStatement(benchmark::State& state)
     for (auto _ : state) {
         const statement::LoadResult failure = statement::LoadStatementFromBytes(bytes, u"bench.csv", loaded);
         if (failure) {
-            state.SkipWithError(platform::utf8::Encode(failure->message).c_str());
+            state.SkipWithError(locale::utf8::Encode(failure->message).c_str());
             break;
         }
         benchmark::DoNotOptimize(loaded);
@@ -113,7 +113,7 @@ void BM_DecodeCp932(benchmark::State& state)
 {
     const std::string& bytes = StatementOf(state.range(0));
     for (auto _ : state) {
-        std::u16string text = platform::cp932::Decode(bytes);
+        std::u16string text = locale::cp932::Decode(bytes);
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -133,7 +133,7 @@ void BM_LoadOverDecode(benchmark::State& state)
     Clock::duration fastestDecode = Clock::duration::max();
     for (auto _ : state) {
         const auto start = Clock::now();
-        std::u16string text = platform::cp932::Decode(bytes);
+        std::u16string text = locale::cp932::Decode(bytes);
         benchmark::DoNotOptimize(text);
         const auto decoded = Clock::now();
         text = std::u16string(); // as the decode benchmark frees its text

@@ -103,7 +103,7 @@ public:
         Field(number);
     }
 
-    std::string Bytes() const { return platform::cp932::Encode(text_); }
+    std::string Bytes() const { return locale::cp932::Encode(text_); }
 
 private:
     static std::u16string Digits(std::int64_t value)

@@ -32,7 +32,7 @@ void JsonOut::Text(std::u16string_view text)
     char* out = utf8_.data();
     for (const char16_t unit : text) {
         if (unit >= 0x80) {
-            utf8_ = platform::utf8::Encode(text);
+            utf8_ = locale::utf8::Encode(text);
             break;
         }
         *out++ = static_cast<char>(unit);

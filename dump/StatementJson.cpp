@@ -24,12 +24,12 @@ constexpr std::size_t kFlushBytes = 64 * 1024;
 char* WriteDateTime(char* out, statement::DateTime value)
 {
     const statement::DateTime::Civil date = value.Date();
-    out = platform::locale_ja::WriteShortDate(out, date.year, date.month, date.day);
+    out = locale::ja::WriteShortDate(out, date.year, date.month, date.day);
     *out++ = ' ';
-    return platform::locale_ja::WriteLongTime(out, value.Hour(), value.Minute(), value.Second());
+    return locale::ja::WriteLongTime(out, value.Hour(), value.Minute(), value.Second());
 }
 
-constexpr std::size_t kMaxDateTimeText = platform::locale_ja::kMaxDateText + 1 + platform::locale_ja::kMaxTimeText;
+constexpr std::size_t kMaxDateTimeText = locale::ja::kMaxDateText + 1 + locale::ja::kMaxTimeText;
 constexpr std::size_t kMaxIntText = 11; // "-2147483648"
 
 // True when JSON writes text as it is, between quotes: no quote, backslash or
@@ -82,7 +82,7 @@ public:
     {
         Key(name);
         *out_++ = '"';
-        out_ += platform::utf8::EncodeInto(text, out_);
+        out_ += locale::utf8::EncodeInto(text, out_);
         *out_++ = '"';
         return true;
     }
@@ -203,7 +203,7 @@ public:
     void Text(std::u16string_view text)
     {
         utf8_.resize(3 * text.size());
-        const std::size_t length = platform::utf8::EncodeInto(text, utf8_.data());
+        const std::size_t length = locale::utf8::EncodeInto(text, utf8_.data());
         writer_.String(utf8_.data(), static_cast<rapidjson::SizeType>(length));
     }
 

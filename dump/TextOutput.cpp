@@ -26,7 +26,7 @@ HANDLE ConsoleOf(std::FILE* stream)
 
 bool WriteToConsole(HANDLE console, std::string_view text)
 {
-    const std::u16string characters = platform::utf8::Decode(text);
+    const std::u16string characters = locale::utf8::Decode(text);
     // A few thousand at a time: older consoles take no more at once.
     constexpr std::size_t kMostAtOnce = 8 * 1024;
     std::size_t written = 0;

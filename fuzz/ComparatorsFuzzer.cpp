@@ -8,8 +8,8 @@
 
 namespace {
 
-using details::Order;
-using details::SortDirection;
+using sortrules::Order;
+using sortrules::SortDirection;
 using Comparator = Order (*)(std::u16string_view, std::u16string_view, SortDirection);
 
 Order Reversed(Order order)
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::vector<std::u16string> t = fuzz::Texts(fuzz::Bytes(data, size), 3);
     for (const Comparator compare :
-        {&details::CompareText, &details::CompareNumber, &details::CompareDate, &details::CompareDuration}) {
+        {&sortrules::CompareText, &sortrules::CompareNumber, &sortrules::CompareDate, &sortrules::CompareDuration}) {
         for (const std::u16string& text : t)
             FUZZ_CHECK(compare(text, text, SortDirection::Ascending) == Order::Equal);
         CheckPair(compare, t[0], t[1]);

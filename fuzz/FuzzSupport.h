@@ -27,7 +27,7 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size)
 inline std::u16string Text(std::string_view bytes)
 {
     std::optional<std::u16string> text = statement::DecodeStatementText(bytes);
-    return text ? std::move(*text) : platform::cp932::Decode(bytes);
+    return text ? std::move(*text) : locale::cp932::Decode(bytes);
 }
 
 /// Fuzz bytes as several texts separated by 0x00 bytes; missing texts are empty.

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::u16string> text = DecodeStatementText(bytes);
     if (!text)
         return 0; // an encoding that is not read
-    const std::string utf8 = "\xEF\xBB\xBF" + platform::utf8::Encode(*text);
+    const std::string utf8 = "\xEF\xBB\xBF" + locale::utf8::Encode(*text);
     Statement again;
     const LoadResult againFailure = LoadStatementFromBytes(utf8, u"fuzz.csv", again);
     FUZZ_CHECK(SameFailure(failure, againFailure));

@@ -28,7 +28,7 @@ using Writer = rapidjson::Writer<StringStream>;
 void Text(Writer& writer, const char* name, std::u16string_view text)
 {
     writer.Key(name);
-    const std::string utf8 = platform::utf8::Encode(text);
+    const std::string utf8 = locale::utf8::Encode(text);
     writer.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
 }
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-namespace platform {
+namespace locale {
 namespace cp932 {
 namespace {
 
@@ -353,4 +353,4 @@ std::u16string Decode(std::string_view bytes, ByteOrder order)
 }
 
 } // namespace utf16
-} // namespace platform
+} // namespace locale

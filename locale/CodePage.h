@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace locale {
 
 /// The system multibyte code page of the target: Microsoft's code page 932.
 namespace cp932 {
@@ -83,4 +83,4 @@ std::u16string Decode(std::string_view bytes, ByteOrder order);
 
 } // namespace utf16
 
-} // namespace platform
+} // namespace locale

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform::locale_ja {
+namespace locale::ja {
 namespace {
 
 bool IsDigit(char16_t c)
@@ -202,4 +202,4 @@ bool IsValidDate(int year, int month, int day)
     return day <= days;
 }
 
-} // namespace platform::locale_ja
+} // namespace locale::ja

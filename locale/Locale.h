@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace locale {
 
 /// Date and number rules of the target system's Japanese locale. They are fixed
 /// here rather than taken from the machine, so that a statement reads the same
 /// whatever locale the viewer runs under.
-namespace locale_ja {
+namespace ja {
 
 constexpr char16_t kDateSeparator = u'/';
 constexpr char16_t kTimeSeparator = u':';
@@ -64,5 +64,5 @@ template <typename Char> Char* WriteLongTime(Char* out, int hour, int minute, in
 /// within the platform's date range (years 100 to 9999).
 bool IsValidDate(int year, int month, int day);
 
-} // namespace locale_ja
-} // namespace platform
+} // namespace ja
+} // namespace locale

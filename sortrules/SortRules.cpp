@@ -8,7 +8,7 @@
 #include <compare>
 #include <optional>
 
-namespace details {
+namespace sortrules {
 namespace {
 
 Order InDirection(Order ascending, SortDirection direction)
@@ -103,4 +103,4 @@ Order CompareDuration(std::u16string_view first, std::u16string_view second, Sor
         ReadSortValue(SortKind::Duration, first), ReadSortValue(SortKind::Duration, second), direction);
 }
 
-} // namespace details
+} // namespace sortrules

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace details {
+namespace sortrules {
 
 /// How a column's cells compare; each list's column table gives its columns' kinds.
 using SortKind = forms::SortKind;
@@ -44,4 +44,4 @@ Order CompareNumber(std::u16string_view first, std::u16string_view second, SortD
 Order CompareDate(std::u16string_view first, std::u16string_view second, SortDirection direction);
 Order CompareDuration(std::u16string_view first, std::u16string_view second, SortDirection direction);
 
-} // namespace details
+} // namespace sortrules

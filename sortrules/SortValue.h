@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-namespace details {
+namespace sortrules {
 
 /// A cell's value as its column's comparator reads it: the text itself, an
 /// amount, a date-time or a duration in seconds; std::monostate for a text
@@ -21,4 +21,4 @@ SortValue ReadSortValue(SortKind kind, std::u16string_view text);
 /// The comparator's answer for two values read with the same kind.
 Order CompareSortValues(const SortValue& first, const SortValue& second, SortDirection direction);
 
-} // namespace details
+} // namespace sortrules

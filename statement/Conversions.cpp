@@ -10,7 +10,7 @@
 namespace statement {
 namespace {
 
-using platform::locale_ja::NumberText;
+using locale::ja::NumberText;
 
 enum class HalfRule { ToEven, AwayFromZero };
 
@@ -79,7 +79,7 @@ std::u16string Grouped(bool negative, const std::string& digits)
         text.push_back(u'-');
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            text.push_back(platform::locale_ja::kGroupSeparator);
+            text.push_back(locale::ja::kGroupSeparator);
         text.push_back(static_cast<char16_t>(digits[i]));
     }
     return text;
@@ -87,7 +87,7 @@ std::u16string Grouped(bool negative, const std::string& digits)
 
 std::optional<double> ToDouble(std::u16string_view text)
 {
-    const auto number = platform::locale_ja::ReadNumber(text);
+    const auto number = locale::ja::ReadNumber(text);
     if (!number)
         return std::nullopt;
     const std::string plain = (number->integerDigits.empty() ? "0" : number->integerDigits) + "."
@@ -128,7 +128,7 @@ std::u16string FormatGrouped(std::int64_t value)
 
 std::u16string FormatGrouped(std::u16string_view text)
 {
-    const auto number = platform::locale_ja::ReadNumber(text);
+    const auto number = locale::ja::ReadNumber(text);
     if (!number)
         return std::u16string(text);
     return Grouped(number->negative, RoundedDigits(*number, 0, HalfRule::AwayFromZero));
@@ -139,9 +139,9 @@ std::u16string FormatDateTime(DateTime value)
     const DateTime::Civil date = value.Date();
     std::u16string text;
     text.reserve(19);
-    platform::locale_ja::AppendShortDate(text, date.year, date.month, date.day);
+    locale::ja::AppendShortDate(text, date.year, date.month, date.day);
     text.push_back(u' ');
-    platform::locale_ja::AppendLongTime(text, value.Hour(), value.Minute(), value.Second());
+    locale::ja::AppendLongTime(text, value.Hour(), value.Minute(), value.Second());
     return text;
 }
 
@@ -150,18 +150,18 @@ std::u16string FormatShortDate(DateTime value)
     std::u16string text;
     if (value.DayNumber() != 0) {
         const DateTime::Civil date = value.Date();
-        platform::locale_ja::AppendShortDate(text, date.year, date.month, date.day);
+        locale::ja::AppendShortDate(text, date.year, date.month, date.day);
         if (value.SecondOfDay() == 0)
             return text;
         text.push_back(u' ');
     }
-    platform::locale_ja::AppendLongTime(text, value.Hour(), value.Minute(), value.Second());
+    locale::ja::AppendLongTime(text, value.Hour(), value.Minute(), value.Second());
     return text;
 }
 
 std::optional<DateTime> ParseDateTime(std::u16string_view text)
 {
-    const auto civil = platform::locale_ja::ReadDateTime(text);
+    const auto civil = locale::ja::ReadDateTime(text);
     if (!civil)
         return std::nullopt;
     return DateTime::FromCivil(civil->year, civil->month, civil->day, civil->hour, civil->minute, civil->second);
@@ -191,7 +191,7 @@ std::optional<std::int16_t> ParseCharge(std::u16string_view text)
     // Nearly every charge in a statement is a few bare digits.
     if (const auto value = fixed_forms::ReadCharge(text))
         return value;
-    const auto number = platform::locale_ja::ReadNumber(text);
+    const auto number = locale::ja::ReadNumber(text);
     if (!number)
         return std::nullopt;
     const auto value = ToInteger(number->negative, RoundedDigits(*number, 0, HalfRule::ToEven),
@@ -203,7 +203,7 @@ std::optional<std::int16_t> ParseCharge(std::u16string_view text)
 
 std::optional<Currency> ParseCurrency(std::u16string_view text)
 {
-    const auto number = platform::locale_ja::ReadNumber(text);
+    const auto number = locale::ja::ReadNumber(text);
     if (!number)
         return std::nullopt;
     const auto value = ToInteger(number->negative, RoundedDigits(*number, 4, HalfRule::ToEven),
@@ -215,11 +215,11 @@ std::optional<Currency> ParseCurrency(std::u16string_view text)
 
 std::optional<double> ParseDuration(std::u16string_view text)
 {
-    const std::size_t firstColon = text.find(platform::locale_ja::kTimeSeparator);
+    const std::size_t firstColon = text.find(locale::ja::kTimeSeparator);
     if (firstColon == std::u16string_view::npos)
         return std::nullopt;
     const std::u16string_view rest = text.substr(firstColon + 1);
-    const std::u16string_view seconds = rest.substr(0, rest.find(platform::locale_ja::kTimeSeparator));
+    const std::u16string_view seconds = rest.substr(0, rest.find(locale::ja::kTimeSeparator));
     const auto minutesValue = ToDouble(text.substr(0, firstColon));
     const auto secondsValue = ToDouble(seconds);
     if (!minutesValue || !secondsValue)

@@ -37,7 +37,7 @@ std::optional<DateTime> ReadStartTime(std::basic_string_view<Unit> date, std::ba
     const int minute = TwoDigits(time, 3);
     const int second = TwoDigits(time, 6);
     if (century < 0 || year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || hour > 23
-        || minute > 59 || second > 59 || !platform::locale_ja::IsValidDate(century * 100 + year, month, day))
+        || minute > 59 || second > 59 || !locale::ja::IsValidDate(century * 100 + year, month, day))
         return std::nullopt;
     return DateTime::FromCivil(century * 100 + year, month, day, hour, minute, second);
 }

@@ -91,7 +91,7 @@ const ErrorText kErrorTexts[] = {
 // The system's words without the line end and full stop that end them.
 std::u16string SystemWords(const std::error_code& error)
 {
-    std::u16string words = platform::utf8::Decode(error.message());
+    std::u16string words = locale::utf8::Decode(error.message());
     while (!words.empty()
         && (words.back() == u'\r' || words.back() == u'\n' || words.back() == u' ' || words.back() == u'.'
             || words.back() == u'。'))

@@ -50,7 +50,7 @@ bool ReadsAsUtf8OfAStatement(std::u16string_view text)
     for (const char16_t unit : text) {
         if (unit < 0x80)
             continue;
-        if (unit < 0x800 || IsPrivateUse(unit) || !platform::cp932::CanEncode(unit))
+        if (unit < 0x800 || IsPrivateUse(unit) || !locale::cp932::CanEncode(unit))
             return false;
         longSequence = true;
     }
@@ -66,12 +66,12 @@ bool HasNonAscii(std::string_view bytes)
 // mark, with the UTF-8 text when that is the choice.
 std::optional<std::u16string> Utf8TextIfNotCp932(std::string_view bytes)
 {
-    if (!HasNonAscii(bytes) || !platform::utf8::IsValid(bytes))
+    if (!HasNonAscii(bytes) || !locale::utf8::IsValid(bytes))
         return std::nullopt;
-    std::u16string text = platform::utf8::Decode(bytes);
+    std::u16string text = locale::utf8::Decode(bytes);
     // Bytes that are no code page 932 text cannot come from the carrier as
     // they are; valid UTF-8, they are UTF-8.
-    if (!platform::cp932::IsValid(bytes) || ReadsAsUtf8OfAStatement(text))
+    if (!locale::cp932::IsValid(bytes) || ReadsAsUtf8OfAStatement(text))
         return text;
     return std::nullopt;
 }
@@ -107,23 +107,23 @@ StatementEncoding DetectStatementEncoding(std::string_view bytes)
 
 std::optional<std::u16string> DecodeStatementText(std::string_view bytes)
 {
-    using platform::utf16::ByteOrder;
+    using locale::utf16::ByteOrder;
     Detected detected = Detect(bytes);
     switch (detected.encoding) {
     case StatementEncoding::Unreadable:
         return std::nullopt;
     case StatementEncoding::Utf16LittleEndian:
-        return platform::utf16::Decode(bytes.substr(kUtf16LittleEndianBom.size()), ByteOrder::LittleEndian);
+        return locale::utf16::Decode(bytes.substr(kUtf16LittleEndianBom.size()), ByteOrder::LittleEndian);
     case StatementEncoding::Utf16BigEndian:
-        return platform::utf16::Decode(bytes.substr(kUtf16BigEndianBom.size()), ByteOrder::BigEndian);
+        return locale::utf16::Decode(bytes.substr(kUtf16BigEndianBom.size()), ByteOrder::BigEndian);
     case StatementEncoding::Utf8:
         if (detected.utf8Text)
             return std::move(detected.utf8Text);
-        return platform::utf8::Decode(bytes.substr(kUtf8Bom.size()));
+        return locale::utf8::Decode(bytes.substr(kUtf8Bom.size()));
     case StatementEncoding::Cp932:
         break;
     }
-    return platform::cp932::Decode(bytes);
+    return locale::cp932::Decode(bytes);
 }
 
 } // namespace statement

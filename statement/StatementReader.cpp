@@ -50,7 +50,7 @@ struct Cp932Fields {
     using Unit = char;
     static std::size_t Decode(std::string_view field, char16_t* out)
     {
-        return DecodeBytes<platform::cp932::DecodeInto>(field, out);
+        return DecodeBytes<locale::cp932::DecodeInto>(field, out);
     }
 };
 
@@ -58,7 +58,7 @@ struct Utf8Fields {
     using Unit = char;
     static std::size_t Decode(std::string_view field, char16_t* out)
     {
-        return DecodeBytes<platform::utf8::DecodeInto>(field, out);
+        return DecodeBytes<locale::utf8::DecodeInto>(field, out);
     }
 };
 
@@ -419,7 +419,7 @@ private:
 std::u16string PathText(const std::filesystem::path& path)
 {
     const std::u8string name = path.u8string();
-    return platform::utf8::Decode(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+    return locale::utf8::Decode(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
 }
 
 // The records of statement bytes, read field by field in their encoding

@@ -49,7 +49,7 @@ public:
         if (length == 0)
             return {};
         const std::string words
-            = platform::utf8::Encode(std::u16string_view(reinterpret_cast<const char16_t*>(text), length));
+            = locale::utf8::Encode(std::u16string_view(reinterpret_cast<const char16_t*>(text), length));
         LocalFree(text);
         return words;
     }

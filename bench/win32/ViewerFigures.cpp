@@ -14,8 +14,8 @@
 #include "statement/Model.h"
 #include "win32/details/DetailWindows.h"
 #include "win32/details/TelWindow.h"
+#include "win32/ids/ControlIds.h"
 #include "win32/mainwin/MainWindow.h"
-#include "win32/resources/ControlIds.h"
 
 #include <windows.h>
 
@@ -76,17 +76,17 @@ double ClickToRepainted(HWND list, int column)
 double StableSortOfTheSameValues(const statement::TelDetails& table, forms::SortKind kind, bool descending)
 {
     const auto start = Clock::now();
-    std::vector<details::SortValue> values;
+    std::vector<sortrules::SortValue> values;
     values.reserve(static_cast<std::size_t>(table.Count()));
     for (const statement::TelDetail& call : table)
-        values.push_back(details::ReadSortValue(kind, statement::FormatGrouped(call.Charge)));
+        values.push_back(sortrules::ReadSortValue(kind, statement::FormatGrouped(call.Charge)));
     std::vector<int> order(values.size());
     std::iota(order.begin(), order.end(), 0);
-    const auto direction = descending ? details::SortDirection::Descending : details::SortDirection::Ascending;
+    const auto direction = descending ? sortrules::SortDirection::Descending : sortrules::SortDirection::Ascending;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return details::CompareSortValues(
+        return sortrules::CompareSortValues(
                    values[static_cast<std::size_t>(a)], values[static_cast<std::size_t>(b)], direction)
-            == details::Order::Before;
+            == sortrules::Order::Before;
     });
     return Milliseconds(Clock::now() - start);
 }
@@ -140,7 +140,7 @@ int wmain(int argc, wchar_t** argv)
         out << bench::GenerateStatementAtLimit();
     }
     statement::Statement statement;
-    mainwin::MainWindow frmMain(statement, [] {});
+    win32::mainwin::MainWindow frmMain(statement, [] {});
     frmMain.Create(SW_SHOWNORMAL);
     frmMain.openStatement(file.wstring());
     std::filesystem::remove(file);
@@ -149,7 +149,7 @@ int wmain(int argc, wchar_t** argv)
     const double fill = Milliseconds(Clock::now() - fillStart);
     SendMessageW(GetDlgItem(frmMain.window(), IDC_cmdDetailsDup), BM_CLICK, 0, 0);
     PumpMessages();
-    details::TelWindow* tel = frmMain.detailWindows().telWindow();
+    win32::details::TelWindow* tel = frmMain.detailWindows().telWindow();
     if (!tel || SendMessageW(tel->listView(), LVM_GETITEMCOUNT, 0, 0) != 32767) {
         std::fprintf(stderr, "The call list did not open with 32767 rows\n");
         return 1;

@@ -8,18 +8,18 @@
 
 #include <memory>
 
-namespace analysis {
+namespace qt::analysis {
 
-platform::ListView* makeAnalysisList(
+qt::winapi::ListView* makeAnalysisList(
     QWidget* parent, const forms::Control& control, const std::vector<std::vector<std::u16string>>& rows, bool sortable)
 {
-    auto* list = new platform::ListView(parent);
-    list->setObjectName(platform::ToQString(forms::DesignName(control)));
+    auto* list = new qt::winapi::ListView(parent);
+    list->setObjectName(qt::winapi::ToQString(forms::DesignName(control)));
     list->setAccessibleName(
-        platform::ToQString(control.accessibleName.empty() ? control.caption : control.accessibleName));
+        qt::winapi::ToQString(control.accessibleName.empty() ? control.caption : control.accessibleName));
     for (const forms::Column& column : control.columns) {
-        list->AddColumn(platform::ToQString(column.header), platform::ToPixels(column.width),
-            platform::ToQtAlignment(column.alignment));
+        list->AddColumn(qt::winapi::ToQString(column.header), qt::winapi::ToPixels(column.width),
+            qt::winapi::ToQtAlignment(column.alignment));
     }
 
     list->BeginUpdate();
@@ -32,12 +32,13 @@ platform::ListView* makeAnalysisList(
 
     if (sortable) {
         // The sort state lives as long as the list, as a detail window's does.
-        auto state = std::make_shared<details::SortState>();
+        auto state = std::make_shared<sortrules::SortState>();
         QObject::connect(
-            list, &platform::ListView::ColumnClick, list, [list, state, columns = control.columns](int column) {
-                details::ApplyColumnClick(*state, column);
+            list, &qt::winapi::ListView::ColumnClick, list, [list, state, columns = control.columns](int column) {
+                sortrules::ApplyColumnClick(*state, column);
                 const auto index = static_cast<std::size_t>(column - 1);
-                const details::SortKind kind = index < columns.size() ? columns[index].kind : details::SortKind::Text;
+                const sortrules::SortKind kind
+                    = index < columns.size() ? columns[index].kind : sortrules::SortKind::Text;
                 details::SortListView(list, state->SortKey, static_cast<int>(kind), state->SortOrder);
                 list->viewport()->update();
             });
@@ -45,4 +46,4 @@ platform::ListView* makeAnalysisList(
     return list;
 }
 
-} // namespace analysis
+} // namespace qt::analysis

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace analysis {
+namespace qt::analysis {
 namespace {
 
 const forms::Form& kForm = forms::frmAnalysis;
@@ -31,12 +31,12 @@ const forms::Control& formControl(std::string_view name)
     return *forms::FindControl(kForm, name);
 }
 
-std::vector<std::vector<std::u16string>> breakdownRows(const Breakdown& breakdown)
+std::vector<std::vector<std::u16string>> breakdownRows(const ::analysis::Breakdown& breakdown)
 {
     std::vector<std::vector<std::u16string>> rows;
     rows.reserve(breakdown.size());
-    for (const BreakdownEntry& entry : breakdown)
-        rows.push_back(BreakdownCells(entry));
+    for (const ::analysis::BreakdownEntry& entry : breakdown)
+        rows.push_back(::analysis::BreakdownCells(entry));
     return rows;
 }
 
@@ -45,29 +45,29 @@ std::vector<std::vector<std::u16string>> breakdownRows(const Breakdown& breakdow
 AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std::optional<statement::LoadFailure>& load)
     : QWidget(nullptr, Qt::Window)
 {
-    setObjectName(platform::ToQString(kForm.name));
+    setObjectName(qt::winapi::ToQString(kForm.name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(platform::ToQString(kForm.caption));
+    setWindowTitle(qt::winapi::ToQString(kForm.caption));
     setWindowIcon(resources::formIcon(kForm.icon));
-    setFont(platform::WindowFont());
+    setFont(qt::winapi::WindowFont());
 
-    const StatementAnalysis result = AnalyseStatement(statement, load);
+    const ::analysis::StatementAnalysis result = ::analysis::AnalyseStatement(statement, load);
 
-    platform::CreateControls(kForm, this);
-    lblCompleteness = platform::FindControl<QLabel>(this, "lblCompleteness");
-    lblCompleteness->setText(QString::fromStdU16String(CompletenessText(result.complete, result.error)));
+    qt::winapi::CreateControls(kForm, this);
+    lblCompleteness = qt::winapi::FindControl<QLabel>(this, "lblCompleteness");
+    lblCompleteness->setText(QString::fromStdU16String(::analysis::CompletenessText(result.complete, result.error)));
     lblCompleteness->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     std::vector<std::vector<std::u16string>> checkRows;
-    for (const CheckItem& item : result.check)
-        checkRows.push_back(CheckCells(item, result.summary));
+    for (const ::analysis::CheckItem& item : result.check)
+        checkRows.push_back(::analysis::CheckCells(item, result.summary));
     lvwCheck = makeAnalysisList(this, formControl("lvwCheck"), checkRows, false);
 
     const forms::Control& tabs = formControl("tabBreakdowns");
     tabBreakdowns = new QTabWidget(this);
-    tabBreakdowns->setObjectName(platform::ToQString(tabs.name));
-    tabBreakdowns->setAccessibleName(platform::ToQString(tabs.accessibleName));
-    const std::pair<std::string_view, const Breakdown*> breakdowns[] = {
+    tabBreakdowns->setObjectName(qt::winapi::ToQString(tabs.name));
+    tabBreakdowns->setAccessibleName(qt::winapi::ToQString(tabs.accessibleName));
+    const std::pair<std::string_view, const ::analysis::Breakdown*> breakdowns[] = {
         {"lvwTelByDay", &result.calls.byDay},
         {"lvwTelByArea", &result.calls.byArea},
         {"lvwTelByKind", &result.calls.byKind},
@@ -79,8 +79,9 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
             continue;
         QWidget* widget = nullptr;
         if (page.kind == forms::ControlKind::Chart) {
-            widget = makeChargeChart(tabBreakdowns, platform::ToQString(page.name), ChargesPerDay(result));
-            widget->setAccessibleName(platform::ToQString(page.accessibleName));
+            widget
+                = makeChargeChart(tabBreakdowns, qt::winapi::ToQString(page.name), ::analysis::ChargesPerDay(result));
+            widget->setAccessibleName(qt::winapi::ToQString(page.accessibleName));
         } else {
             const auto breakdown = std::find_if(std::begin(breakdowns), std::end(breakdowns),
                 [&](const auto& entry) { return entry.first == page.name; });
@@ -88,11 +89,11 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
                 continue; // a list this window has no rows for
             widget = makeAnalysisList(tabBreakdowns, page, breakdownRows(*breakdown->second), true);
         }
-        tabBreakdowns->addTab(widget, platform::ToQString(page.caption));
+        tabBreakdowns->addTab(widget, qt::winapi::ToQString(page.caption));
     }
     setTabOrder(lvwCheck, tabBreakdowns);
 
-    resize(platform::ToPixels(kForm.clientWidth), platform::ToPixels(kForm.clientHeight));
+    resize(qt::winapi::ToPixels(kForm.clientWidth), qt::winapi::ToPixels(kForm.clientHeight));
     layOut();
 }
 
@@ -109,10 +110,10 @@ void AnalysisWindow::resizeEvent(QResizeEvent* event)
 // the tab strip down, so that every line shows.
 void AnalysisWindow::layOut()
 {
-    const int wider = width() - platform::ToPixels(kForm.clientWidth);
-    const int higher = height() - platform::ToPixels(kForm.clientHeight);
+    const int wider = width() - qt::winapi::ToPixels(kForm.clientWidth);
+    const int higher = height() - qt::winapi::ToPixels(kForm.clientHeight);
     const auto place = [&](std::string_view name) {
-        QRect rect = platform::ToPixels(formControl(name).rect);
+        QRect rect = qt::winapi::ToPixels(formControl(name).rect);
         rect.setWidth(std::max(0, rect.width() + wider));
         return rect;
     };
@@ -135,4 +136,4 @@ void AnalysisWindow::closeEvent(QCloseEvent* event)
         emit closed();
 }
 
-} // namespace analysis
+} // namespace qt::analysis

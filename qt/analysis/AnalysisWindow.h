@@ -15,11 +15,11 @@ struct Statement;
 struct LoadFailure;
 } // namespace statement
 
-namespace platform {
+namespace qt::winapi {
 class ListView;
-} // namespace platform
+} // namespace qt::winapi
 
-namespace analysis {
+namespace qt::analysis {
 
 /// frmAnalysis: whether the statement adds up (its subtotals and total against
 /// the sums of its rows) and where the money went (calls per day, area, kind
@@ -45,8 +45,8 @@ private:
     void layOut();
 
     QLabel* lblCompleteness;
-    platform::ListView* lvwCheck;
+    qt::winapi::ListView* lvwCheck;
     QTabWidget* tabBreakdowns;
 };
 
-} // namespace analysis
+} // namespace qt::analysis

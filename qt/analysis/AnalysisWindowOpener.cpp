@@ -2,7 +2,7 @@
 
 #include "qt/analysis/AnalysisWindow.h"
 
-namespace analysis {
+namespace qt::analysis {
 
 AnalysisWindowOpener::AnalysisWindowOpener(const statement::Statement& statement, QObject* parent)
     : QObject(parent)
@@ -49,4 +49,4 @@ AnalysisWindow* AnalysisWindowOpener::window() const
     return window_;
 }
 
-} // namespace analysis
+} // namespace qt::analysis

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-namespace analysis {
+namespace qt::analysis {
 
 class AnalysisWindow;
 
@@ -34,4 +34,4 @@ private:
     QPointer<AnalysisWindow> window_;
 };
 
-} // namespace analysis
+} // namespace qt::analysis

@@ -12,16 +12,16 @@
 
 #include <algorithm>
 
-namespace analysis {
+namespace qt::analysis {
 
-QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::vector<DayCharge>& days)
+QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::vector<::analysis::DayCharge>& days)
 {
     auto* calls = new QBarSet(QStringLiteral("電話"));
     auto* connections = new QBarSet(QStringLiteral("ダイヤルアップ接続"));
     QStringList labels;
     std::int64_t highest = 0;
     std::int64_t lowest = 0; // a refund goes below the axis
-    for (const DayCharge& day : days) {
+    for (const ::analysis::DayCharge& day : days) {
         *calls << static_cast<qreal>(day.calls);
         *connections << static_cast<qreal>(day.connections);
         highest = std::max({highest, day.calls, day.connections, day.calls + day.connections});
@@ -47,8 +47,8 @@ QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::
     dayAxis->setTruncateLabels(false);
     // The bars are labelled with the day of the month; the axis names the span.
     if (!days.empty()) {
-        dayAxis->setTitleText(QString::fromStdU16String(DayKey(days.front().dayNumber)) + u'～'
-            + QString::fromStdU16String(DayKey(days.back().dayNumber)));
+        dayAxis->setTitleText(QString::fromStdU16String(::analysis::DayKey(days.front().dayNumber)) + u'～'
+            + QString::fromStdU16String(::analysis::DayKey(days.back().dayNumber)));
     }
     chart->addAxis(dayAxis, Qt::AlignBottom);
     series->attachAxis(dayAxis);
@@ -67,4 +67,4 @@ QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::
     return view;
 }
 
-} // namespace analysis
+} // namespace qt::analysis

@@ -8,10 +8,10 @@
 
 class QWidget;
 
-namespace analysis {
+namespace qt::analysis {
 
 /// A bar chart of the charge per day, calls and connections stacked; a day
 /// without usage is an empty bar.
-QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::vector<DayCharge>& days);
+QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::vector<::analysis::DayCharge>& days);
 
-} // namespace analysis
+} // namespace qt::analysis

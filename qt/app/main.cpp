@@ -65,12 +65,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Marrowick"));
     QApplication::setApplicationVersion(QString::fromUtf8(cmdline::Version()));
     QGuiApplication::setDesktopFileName(QStringLiteral(MARROWICK_DESKTOP_ID));
-    QApplication::setWindowIcon(resources::programIcon());
-    platform::InstallJapaneseQtTranslations(application);
-    platform::UseWindowLook();
+    QApplication::setWindowIcon(qt::resources::programIcon());
+    qt::winapi::InstallJapaneseQtTranslations(application);
+    qt::winapi::UseWindowLook();
 
     statement::Statement statement;
-    mainwin::MainWindow frmMain(statement);
+    qt::mainwin::MainWindow frmMain(statement);
     frmMain.show();
     if (!line.files.empty())
         frmMain.openStatementLater(QFile::decodeName(line.files.front().c_str()));

@@ -12,19 +12,19 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 
-namespace details {
+namespace qt::details {
 
-DetailListWindow::DetailListWindow(DetailWindow window, const forms::Form& form)
+DetailListWindow::DetailListWindow(sortrules::DetailWindow window, const forms::Form& form)
     : QWidget(nullptr, Qt::Window)
     , window_(window)
-    , iconKey_(platform::ToQString(form.iconKey))
-    , ilsIcon(new platform::ImageList(QSize(16, 16), this))
-    , ListView(new platform::ListView(this))
+    , iconKey_(qt::winapi::ToQString(form.iconKey))
+    , ilsIcon(new qt::winapi::ImageList(QSize(16, 16), this))
+    , ListView(new qt::winapi::ListView(this))
 {
-    setObjectName(platform::ToQString(form.name));
+    setObjectName(qt::winapi::ToQString(form.name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(platform::ToQString(form.caption));
-    setFont(platform::WindowFont());
+    setWindowTitle(qt::winapi::ToQString(form.caption));
+    setFont(qt::winapi::WindowFont());
     setWindowIcon(resources::formIcon(form.icon));
 
     ilsIcon->setObjectName(QStringLiteral("ilsIcon"));
@@ -33,11 +33,11 @@ DetailListWindow::DetailListWindow(DetailWindow window, const forms::Form& form)
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->SetSmallIcons(ilsIcon);
     for (const forms::Column& column : forms::ListColumns(form, "ListView"))
-        ListView->AddColumn(platform::ToQString(column.header), platform::ToPixels(column.width),
-            platform::ToQtAlignment(column.alignment));
-    connect(ListView, &platform::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
+        ListView->AddColumn(qt::winapi::ToQString(column.header), qt::winapi::ToPixels(column.width),
+            qt::winapi::ToQtAlignment(column.alignment));
+    connect(ListView, &qt::winapi::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
 
-    resize(platform::ToPixels(form.clientWidth), platform::ToPixels(form.clientHeight));
+    resize(qt::winapi::ToPixels(form.clientWidth), qt::winapi::ToPixels(form.clientHeight));
     ListView->setGeometry(rect());
 }
 
@@ -56,10 +56,10 @@ void DetailListWindow::closeEvent(QCloseEvent* event)
 
 void DetailListWindow::ListViewColumnClick(int column)
 {
-    ApplyColumnClick(sortState_, column);
-    const SortKind kind = ColumnSortKind(window_, column);
+    sortrules::ApplyColumnClick(sortState_, column);
+    const sortrules::SortKind kind = sortrules::ColumnSortKind(window_, column);
     SortListView(ListView, sortState_.SortKey, static_cast<int>(kind), sortState_.SortOrder);
     ListView->viewport()->update();
 }
 
-} // namespace details
+} // namespace qt::details

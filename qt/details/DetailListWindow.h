@@ -11,12 +11,12 @@ namespace forms {
 struct Form;
 } // namespace forms
 
-namespace platform {
+namespace qt::winapi {
 class ImageList;
 class ListView;
-} // namespace platform
+} // namespace qt::winapi
 
-namespace details {
+namespace qt::details {
 
 /// What the two detail windows share: a sizable window without owner, filled
 /// by one list view whose column headers sort it.
@@ -24,9 +24,9 @@ class DetailListWindow : public QWidget {
     Q_OBJECT
 
 public:
-    platform::ListView* listView() const { return ListView; }
-    platform::ImageList* imageList() const { return ilsIcon; }
-    const SortState& sortState() const { return sortState_; }
+    qt::winapi::ListView* listView() const { return ListView; }
+    qt::winapi::ImageList* imageList() const { return ilsIcon; }
+    const sortrules::SortState& sortState() const { return sortState_; }
 
     /// Rebuilds the list from the window's table, in table order.
     virtual void SynchroData() = 0;
@@ -37,7 +37,7 @@ signals:
 
 protected:
     /// form gives the window's name, caption, size, columns and icon key.
-    DetailListWindow(DetailWindow window, const forms::Form& form);
+    DetailListWindow(sortrules::DetailWindow window, const forms::Form& form);
 
     const QString& iconKey() const { return iconKey_; }
 
@@ -47,11 +47,11 @@ protected:
 private:
     void ListViewColumnClick(int column);
 
-    DetailWindow window_;
+    sortrules::DetailWindow window_;
     QString iconKey_;
-    platform::ImageList* ilsIcon;
-    platform::ListView* ListView;
-    SortState sortState_;
+    qt::winapi::ImageList* ilsIcon;
+    qt::winapi::ListView* ListView;
+    sortrules::SortState sortState_;
 };
 
-} // namespace details
+} // namespace qt::details

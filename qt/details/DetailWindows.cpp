@@ -3,7 +3,7 @@
 #include "qt/details/DupWindow.h"
 #include "qt/details/TelWindow.h"
 
-namespace details {
+namespace qt::details {
 namespace {
 
 template <typename Window> void Show(QPointer<Window>& open, const statement::Statement& statement, QObject* context)
@@ -70,4 +70,4 @@ void DetailWindows::closeAll()
     }
 }
 
-} // namespace details
+} // namespace qt::details

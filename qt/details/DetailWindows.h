@@ -7,7 +7,7 @@ namespace statement {
 struct Statement;
 } // namespace statement
 
-namespace details {
+namespace qt::details {
 
 class DupWindow;
 class TelWindow;
@@ -38,4 +38,4 @@ private:
     QPointer<DupWindow> dup_;
 };
 
-} // namespace details
+} // namespace qt::details

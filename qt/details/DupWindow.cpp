@@ -5,10 +5,10 @@
 #include "statement/Conversions.h"
 #include "statement/Model.h"
 
-namespace details {
+namespace qt::details {
 
 DupWindow::DupWindow(const statement::Statement& statement)
-    : DetailListWindow(DetailWindow::Dup, forms::frmDup)
+    : DetailListWindow(sortrules::DetailWindow::Dup, forms::frmDup)
     , statement_(statement)
 {
     SynchroData();
@@ -16,7 +16,7 @@ DupWindow::DupWindow(const statement::Statement& statement)
 
 void DupWindow::SynchroData()
 {
-    platform::ListView* list = listView();
+    qt::winapi::ListView* list = listView();
     list->BeginUpdate();
     list->Clear();
     const statement::DupDetails& table = statement_.dupDetails;
@@ -33,4 +33,4 @@ void DupWindow::SynchroData()
     list->EndUpdate();
 }
 
-} // namespace details
+} // namespace qt::details

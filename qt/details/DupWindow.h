@@ -6,7 +6,7 @@ namespace statement {
 struct Statement;
 } // namespace statement
 
-namespace details {
+namespace qt::details {
 
 /// frmDup: every dial-up connection of the statement.
 class DupWindow : public DetailListWindow {
@@ -21,4 +21,4 @@ private:
     const statement::Statement& statement_;
 };
 
-} // namespace details
+} // namespace qt::details

@@ -13,11 +13,11 @@
 #include <variant>
 #include <vector>
 
-namespace details {
+namespace qt::details {
 namespace {
 
-using platform::LPARAM;
-using platform::WPARAM;
+using qt::winapi::LPARAM;
+using qt::winapi::WPARAM;
 
 constexpr const char* kSortKey = "SORT_KEY";
 constexpr const char* kSortOrder = "SORT_ORDER";
@@ -27,16 +27,16 @@ constexpr const char* kSortOrder = "SORT_ORDER";
 // text. A sort compares each row with many others; each comparison then
 // gives the answer the kind's comparator gives on the two texts. The list
 // view hands it to every comparison as lParamSort, so it lives exactly as
-// long as the sort. Each value is held as the alternative of SortValue that
+// long as the sort. Each value is held as the alternative of sortrules::SortValue that
 // its kind reads, or as nothing for a text that does not read as one:
-// nothing orders before every value, as CompareSortValues orders them.
+// nothing orders before every value, as sortrules::CompareSortValues orders them.
 template <typename Kind> class SortValues {
 public:
-    SortValues(platform::ListView* list, SortKind kind)
-        : descending_(platform::GetPropA(list, kSortOrder) != 0)
+    SortValues(qt::winapi::ListView* list, sortrules::SortKind kind)
+        : descending_(qt::winapi::GetPropA(list, kSortOrder) != 0)
         , missing_(Read(kind, {}))
     {
-        const int subItem = static_cast<int>(platform::GetPropA(list, kSortKey));
+        const int subItem = static_cast<int>(qt::winapi::GetPropA(list, kSortKey));
         const int rows = list->ItemCount();
         // Item data are indexed from the smallest; the list view hands them
         // out in order, so the index has no gaps.
@@ -52,20 +52,22 @@ public:
             values_[Index(list->ItemData(row))] = Read(kind, GetSubItemText(list, row, subItem).text());
     }
 
-    Order Compare(LPARAM first, LPARAM second) const
+    sortrules::Order Compare(LPARAM first, LPARAM second) const
     {
         // Durations are never NaN, so every pair of values is ordered.
         const auto order = ValueOf(first) <=> ValueOf(second);
-        const Order ascending = order < 0 ? Order::Before : order > 0 ? Order::After : Order::Equal;
-        return descending_ ? static_cast<Order>(-static_cast<int>(ascending)) : ascending;
+        const sortrules::Order ascending = order < 0 ? sortrules::Order::Before
+            : order > 0                              ? sortrules::Order::After
+                                                     : sortrules::Order::Equal;
+        return descending_ ? static_cast<sortrules::Order>(-static_cast<int>(ascending)) : ascending;
     }
 
 private:
     using Held = std::optional<Kind>;
 
-    static Held Read(SortKind kind, std::u16string_view text)
+    static Held Read(sortrules::SortKind kind, std::u16string_view text)
     {
-        SortValue value = ReadSortValue(kind, text);
+        sortrules::SortValue value = sortrules::ReadSortValue(kind, text);
         if (Kind* read = std::get_if<Kind>(&value))
             return std::move(*read);
         return std::nullopt;
@@ -92,10 +94,10 @@ template <typename Kind> int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM
     return static_cast<int>(reinterpret_cast<const SortValues<Kind>*>(lParamSort)->Compare(lParam1, lParam2));
 }
 
-template <typename Kind> void SortBy(platform::ListView* list, SortKind kind)
+template <typename Kind> void SortBy(qt::winapi::ListView* list, sortrules::SortKind kind)
 {
     const SortValues<Kind> values(list, kind);
-    platform::SendMessageA(list, platform::LVM_SORTITEMS, reinterpret_cast<WPARAM>(&values),
+    qt::winapi::SendMessageA(list, qt::winapi::LVM_SORTITEMS, reinterpret_cast<WPARAM>(&values),
         reinterpret_cast<LPARAM>(&CompareItems<Kind>));
 }
 
@@ -104,41 +106,41 @@ template <typename Kind> void SortBy(platform::ListView* list, SortKind kind)
 void SortListView(QWidget* list, int key, int kind, int order)
 {
     // The list view never sorts on its own, so there is no automatic sorting to switch off.
-    auto* view = qobject_cast<platform::ListView*>(list);
-    if (!view || platform::TypeName(list) != QLatin1String("ListView"))
+    auto* view = qobject_cast<qt::winapi::ListView*>(list);
+    if (!view || qt::winapi::TypeName(list) != QLatin1String("ListView"))
         return;
-    platform::SetPropA(list, kSortKey, key - 1);
-    platform::SetPropA(list, kSortOrder, order);
+    qt::winapi::SetPropA(list, kSortKey, key - 1);
+    qt::winapi::SetPropA(list, kSortOrder, order);
     switch (kind) {
-    case static_cast<int>(SortKind::Text):
-        SortBy<std::u16string>(view, SortKind::Text);
+    case static_cast<int>(sortrules::SortKind::Text):
+        SortBy<std::u16string>(view, sortrules::SortKind::Text);
         break;
-    case static_cast<int>(SortKind::Number):
-        SortBy<statement::Currency>(view, SortKind::Number);
+    case static_cast<int>(sortrules::SortKind::Number):
+        SortBy<statement::Currency>(view, sortrules::SortKind::Number);
         break;
-    case static_cast<int>(SortKind::DateTime):
-        SortBy<statement::DateTime>(view, SortKind::DateTime);
+    case static_cast<int>(sortrules::SortKind::DateTime):
+        SortBy<statement::DateTime>(view, sortrules::SortKind::DateTime);
         break;
-    case static_cast<int>(SortKind::Duration):
-        SortBy<double>(view, SortKind::Duration);
+    case static_cast<int>(sortrules::SortKind::Duration):
+        SortBy<double>(view, sortrules::SortKind::Duration);
         break;
     default:
         break; // a kind without a comparator leaves the rows as they are
     }
-    platform::RemovePropA(list, kSortKey);
-    platform::RemovePropA(list, kSortOrder);
+    qt::winapi::RemovePropA(list, kSortKey);
+    qt::winapi::RemovePropA(list, kSortOrder);
 }
 
 SubItemText GetSubItemText(QWidget* window, int row, int subItem)
 {
     constexpr int kBufferSize = 32;
     std::array<char, kBufferSize + 1> buffer{};
-    platform::LVITEM item;
-    item.mask = platform::LVIF_TEXT;
+    qt::winapi::LVITEM item;
+    item.mask = qt::winapi::LVIF_TEXT;
     item.iSubItem = subItem;
     item.pszText = buffer.data();
     item.cchTextMax = kBufferSize;
-    const auto copied = platform::SendMessageA(window, platform::LVM_GETITEMTEXTA,
+    const auto copied = qt::winapi::SendMessageA(window, qt::winapi::LVM_GETITEMTEXTA,
         static_cast<WPARAM>(static_cast<LPARAM>(row)), reinterpret_cast<LPARAM>(&item));
     SubItemText result;
     result.length_ = static_cast<int>(std::clamp<LPARAM>(copied, 0, kBufferSize));
@@ -150,11 +152,11 @@ SubItemText GetSubItemText(QWidget* window, int row, int subItem)
             bytes.remove_prefix(1);
             continue;
         }
-        const auto [unit, used] = platform::cp932::DecodeOne(bytes);
+        const auto [unit, used] = locale::cp932::DecodeOne(bytes);
         result.units_[result.size_++] = unit;
         bytes.remove_prefix(used);
     }
     return result;
 }
 
-} // namespace details
+} // namespace qt::details

@@ -8,10 +8,10 @@
 
 class QWidget;
 
-namespace details {
+namespace qt::details {
 
 /// Sorts a list view's rows by the 1-based column key, comparing its cells as
-/// kind (a SortKind value) in order (0 ascending, nonzero descending); any
+/// kind (a sortrules::SortKind value) in order (0 ascending, nonzero descending); any
 /// other kind leaves the rows as they are. The list view carries the column
 /// and the order as the window properties "SORT_KEY" and "SORT_ORDER" while
 /// the sort runs, and only then. Each cell takes part with its comparison
@@ -37,4 +37,4 @@ private:
 /// The comparison text of a sub-item (0 for the first column) of a row.
 SubItemText GetSubItemText(QWidget* window, int row, int subItem);
 
-} // namespace details
+} // namespace qt::details

@@ -5,10 +5,10 @@
 #include "statement/Conversions.h"
 #include "statement/Model.h"
 
-namespace details {
+namespace qt::details {
 
 TelWindow::TelWindow(const statement::Statement& statement)
-    : DetailListWindow(DetailWindow::Tel, forms::frmTel)
+    : DetailListWindow(sortrules::DetailWindow::Tel, forms::frmTel)
     , statement_(statement)
 {
     SynchroData();
@@ -16,7 +16,7 @@ TelWindow::TelWindow(const statement::Statement& statement)
 
 void TelWindow::SynchroData()
 {
-    platform::ListView* list = listView();
+    qt::winapi::ListView* list = listView();
     list->BeginUpdate();
     list->Clear();
     const statement::TelDetails& table = statement_.telDetails;
@@ -36,4 +36,4 @@ void TelWindow::SynchroData()
     list->EndUpdate();
 }
 
-} // namespace details
+} // namespace qt::details

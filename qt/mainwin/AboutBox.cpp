@@ -15,10 +15,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace mainwin {
+namespace qt::mainwin {
 QString AboutBox::webAddress()
 {
-    return platform::ToQString(forms::FindControl(forms::frmAbout, "lblURL")->caption);
+    return qt::winapi::ToQString(forms::FindControl(forms::frmAbout, "lblURL")->caption);
 }
 
 AboutBox::AboutBox(QWidget* owner)
@@ -27,26 +27,26 @@ AboutBox::AboutBox(QWidget* owner)
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     const forms::Form& form = forms::frmAbout;
-    setObjectName(platform::ToQString(form.name));
-    setWindowTitle(platform::ToQString(form.caption));
+    setObjectName(qt::winapi::ToQString(form.name));
+    setWindowTitle(qt::winapi::ToQString(form.caption));
     setModal(true);
-    setFont(platform::WindowFont());
-    setFixedSize(platform::ToPixels(form.clientWidth), platform::ToPixels(form.clientHeight));
+    setFont(qt::winapi::WindowFont());
+    setFixedSize(qt::winapi::ToPixels(form.clientWidth), qt::winapi::ToPixels(form.clientHeight));
 
-    platform::CreateControls(form, this);
-    lblTitle = platform::FindControl<QLabel>(this, "lblTitle");
-    lblVersion = platform::FindControl<QLabel>(this, "lblVersion");
-    lblCopyright = platform::FindControl<QLabel>(this, "lblCopyright");
-    fraNotice = platform::FindControl<QGroupBox>(this, "fraNotice");
+    qt::winapi::CreateControls(form, this);
+    lblTitle = qt::winapi::FindControl<QLabel>(this, "lblTitle");
+    lblVersion = qt::winapi::FindControl<QLabel>(this, "lblVersion");
+    lblCopyright = qt::winapi::FindControl<QLabel>(this, "lblCopyright");
+    fraNotice = qt::winapi::FindControl<QGroupBox>(this, "fraNotice");
     for (int i = 0; i < static_cast<int>(lblNotice.size()); ++i)
-        lblNotice[static_cast<std::size_t>(i)] = platform::FindControl<QLabel>(this, "lblNotice", i);
-    cmdOK = platform::FindControl<QPushButton>(this, "cmdOK");
+        lblNotice[static_cast<std::size_t>(i)] = qt::winapi::FindControl<QLabel>(this, "lblNotice", i);
+    cmdOK = qt::winapi::FindControl<QPushButton>(this, "cmdOK");
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     const forms::Control& link = *forms::FindControl(form, "lblURL");
-    lblURL = new LinkLabel(platform::ToQString(link.caption), this);
-    lblURL->setObjectName(platform::ToQString(link.name));
-    lblURL->setGeometry(platform::ToPixels(link.rect));
+    lblURL = new LinkLabel(qt::winapi::ToQString(link.caption), this);
+    lblURL->setObjectName(qt::winapi::ToQString(link.name));
+    lblURL->setGeometry(qt::winapi::ToPixels(link.rect));
     QFont underlined = lblURL->font();
     underlined.setUnderline(true);
     lblURL->setFont(underlined);
@@ -72,8 +72,8 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
 void AboutBox::openWebAddress()
 {
     // The result is not looked at: with no browser to open it, the box just stays.
-    platform::ShellExecuteA(this, QStringLiteral("Open"), lblURL->text(), QString(),
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), platform::SW_SHOWNORMAL);
+    qt::winapi::ShellExecuteA(this, QStringLiteral("Open"), lblURL->text(), QString(),
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), qt::winapi::SW_SHOWNORMAL);
 }
 
-} // namespace mainwin
+} // namespace qt::mainwin

@@ -8,7 +8,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace mainwin {
+namespace qt::mainwin {
 
 class LinkLabel;
 
@@ -39,4 +39,4 @@ private:
     QPushButton* cmdOK = nullptr;
 };
 
-} // namespace mainwin
+} // namespace qt::mainwin

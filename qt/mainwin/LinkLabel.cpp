@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace mainwin {
+namespace qt::mainwin {
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -19,4 +19,4 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-} // namespace mainwin
+} // namespace qt::mainwin

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace mainwin {
+namespace qt::mainwin {
 
 /// A label that reports a click: the left button pressed and released over it.
 class LinkLabel : public QLabel {
@@ -22,4 +22,4 @@ private:
     bool pressed_ = false;
 };
 
-} // namespace mainwin
+} // namespace qt::mainwin

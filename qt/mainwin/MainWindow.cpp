@@ -29,7 +29,7 @@
 
 #include <filesystem>
 
-namespace mainwin {
+namespace qt::mainwin {
 namespace {
 
 // The path as the file system knows it, whatever its length or characters.
@@ -56,19 +56,19 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
     : QMainWindow(parent)
     , statement_(statement)
     , detailWindows_(new details::DetailWindows(statement, this))
-    , analysisWindow_(new analysis::AnalysisWindowOpener(statement, this))
+    , analysisWindow_(new qt::analysis::AnalysisWindowOpener(statement, this))
 {
-    setObjectName(platform::ToQString(forms::frmMain.name));
-    setWindowTitle(platform::ToQString(forms::frmMain.caption));
+    setObjectName(qt::winapi::ToQString(forms::frmMain.name));
+    setWindowTitle(qt::winapi::ToQString(forms::frmMain.caption));
     setWindowIcon(resources::formIcon(forms::frmMain.icon));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(platform::WindowFont());
+    setFont(qt::winapi::WindowFont());
     setAcceptDrops(true);
 
     client_ = new QWidget(this);
     client_->setFixedSize(
-        platform::ToPixels(forms::frmMain.clientWidth), platform::ToPixels(forms::frmMain.clientHeight));
+        qt::winapi::ToPixels(forms::frmMain.clientWidth), qt::winapi::ToPixels(forms::frmMain.clientHeight));
     setCentralWidget(client_);
 
     buildControls();
@@ -91,12 +91,12 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
 
 void MainWindow::buildControls()
 {
-    platform::CreateControls(forms::frmMain, client_);
+    qt::winapi::CreateControls(forms::frmMain, client_);
     const auto label
-        = [this](std::string_view name, int index) { return platform::FindControl<QLabel>(this, name, index); };
-    const auto box = [this](std::string_view name) { return platform::FindControl<QLineEdit>(this, name); };
+        = [this](std::string_view name, int index) { return qt::winapi::FindControl<QLabel>(this, name, index); };
+    const auto box = [this](std::string_view name) { return qt::winapi::FindControl<QLineEdit>(this, name); };
 
-    fraSummary = platform::FindControl<QGroupBox>(this, "fraSummary");
+    fraSummary = qt::winapi::FindControl<QGroupBox>(this, "fraSummary");
     for (int i = 0; i < static_cast<int>(lblSummary.size()); ++i)
         lblSummary[static_cast<std::size_t>(i)] = label("lblSummary", i);
     txtTelNum = box("txtTelNum");
@@ -104,11 +104,11 @@ void MainWindow::buildControls()
     txtDateEnd = box("txtDateEnd");
     txtTotal = box("txtTotal");
 
-    fraSubtotal = platform::FindControl<QGroupBox>(this, "fraSubtotal");
+    fraSubtotal = qt::winapi::FindControl<QGroupBox>(this, "fraSubtotal");
     for (int i = 0; i < static_cast<int>(lblSubtotal.size()); ++i)
         lblSubtotal[static_cast<std::size_t>(i)] = label("lblSubtotal", i);
     for (int i = 0; i < static_cast<int>(linSubtotal.size()); ++i)
-        linSubtotal[static_cast<std::size_t>(i)] = platform::FindControl<QWidget>(this, "linSubtotal", i);
+        linSubtotal[static_cast<std::size_t>(i)] = qt::winapi::FindControl<QWidget>(this, "linSubtotal", i);
     txtCountTel = box("txtCountTel");
     txtTimeTel = box("txtTimeTel");
     txtSubtotalTel = box("txtSubtotalTel");
@@ -116,28 +116,28 @@ void MainWindow::buildControls()
     txtTimeDup = box("txtTimeDup");
     txtSubtotalDup = box("txtSubtotalDup");
 
-    cmdDetailsTel = platform::FindControl<QPushButton>(this, "cmdDetailsTel");
+    cmdDetailsTel = qt::winapi::FindControl<QPushButton>(this, "cmdDetailsTel");
     connect(cmdDetailsTel, &QPushButton::clicked, this, &MainWindow::showTelDetails);
-    cmdDetailsDup = platform::FindControl<QPushButton>(this, "cmdDetailsDup");
+    cmdDetailsDup = qt::winapi::FindControl<QPushButton>(this, "cmdDetailsDup");
     connect(cmdDetailsDup, &QPushButton::clicked, this, &MainWindow::showDupDetails);
 }
 
 void MainWindow::buildMenus()
 {
-    platform::CreateMenus(forms::frmMain, menuBar());
-    const auto item = [this](std::string_view name) { return platform::FindControl<QAction>(this, name); };
-    mnuFile = platform::FindControl<QMenu>(this, "mnuFile");
+    qt::winapi::CreateMenus(forms::frmMain, menuBar());
+    const auto item = [this](std::string_view name) { return qt::winapi::FindControl<QAction>(this, name); };
+    mnuFile = qt::winapi::FindControl<QMenu>(this, "mnuFile");
     mnuOpen = item("mnuOpen");
     connect(mnuOpen, &QAction::triggered, this, &MainWindow::openCommand);
     mnuSepFile1 = item("mnuSepFile1");
     mnuExit = item("mnuExit");
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    mnuView = platform::FindControl<QMenu>(this, "mnuView");
+    mnuView = qt::winapi::FindControl<QMenu>(this, "mnuView");
     mnuAnalysis = item("mnuAnalysis");
     connect(mnuAnalysis, &QAction::triggered, this, &MainWindow::showAnalysis);
 
-    mnuHelp = platform::FindControl<QMenu>(this, "mnuHelp");
+    mnuHelp = qt::winapi::FindControl<QMenu>(this, "mnuHelp");
     mnuShowHelp = item("mnuShowHelp");
     mnuSepHelp1 = item("mnuSepHelp1");
     mnuAbout = item("mnuAbout");
@@ -159,13 +159,13 @@ void MainWindow::openStatement(const QString& path)
     const statement::LoadResult failure = statement::LoadStatement(FileSystemPath(path), statement_, callbacks);
     analysisWindow_->loadEnded(failure);
     if (failure) {
-        platform::ShowMessageBox(this, QString::fromStdU16String(failure->message), QStringLiteral("Marrowick"),
-            platform::MessageBoxIcon::Warning);
+        qt::winapi::ShowMessageBox(this, QString::fromStdU16String(failure->message), QStringLiteral("Marrowick"),
+            qt::winapi::MessageBoxIcon::Warning);
     } else if (statement_.recordsFound == 0) {
         // Read whole but no statement: say so, lest it pass for an empty one.
         const std::u16string notice = statement::RecordMessages(path.toStdU16String()).NoStatementRecords();
-        platform::ShowMessageBox(this, QString::fromStdU16String(notice), QStringLiteral("Marrowick"),
-            platform::MessageBoxIcon::Information);
+        qt::winapi::ShowMessageBox(this, QString::fromStdU16String(notice), QStringLiteral("Marrowick"),
+            qt::winapi::MessageBoxIcon::Information);
     }
 }
 
@@ -237,4 +237,4 @@ void MainWindow::dropEvent(QDropEvent* event)
     openStatementLater(path);
 }
 
-} // namespace mainwin
+} // namespace qt::mainwin

@@ -17,15 +17,15 @@ struct Statement;
 struct StatementSummary;
 } // namespace statement
 
-namespace details {
+namespace qt::details {
 class DetailWindows;
-} // namespace details
+} // namespace qt::details
 
-namespace analysis {
+namespace qt::analysis {
 class AnalysisWindowOpener;
-} // namespace analysis
+} // namespace qt::analysis
 
-namespace mainwin {
+namespace qt::mainwin {
 
 /// frmMain: the summary of the statement last read, the commands to open a
 /// statement and the buttons that list its calls and its connections.
@@ -71,7 +71,7 @@ private:
 
     statement::Statement& statement_;
     details::DetailWindows* detailWindows_ = nullptr;
-    analysis::AnalysisWindowOpener* analysisWindow_ = nullptr;
+    qt::analysis::AnalysisWindowOpener* analysisWindow_ = nullptr;
     QWidget* client_ = nullptr;
 
     QGroupBox* fraSummary = nullptr;
@@ -109,4 +109,4 @@ private:
     std::array<SummaryBox, 10> summaryBoxes_{};
 };
 
-} // namespace mainwin
+} // namespace qt::mainwin

@@ -2,7 +2,7 @@
 
 #include "qt/winapi/OpenFileDialog.h"
 
-namespace mainwin {
+namespace qt::mainwin {
 
 QString StatementFileFilter()
 {
@@ -13,13 +13,13 @@ QString StatementFileFilter()
 
 QString ShowOpenDialog(QWidget* owner, const QString& filter)
 {
-    platform::OpenFileName ofn;
+    qt::winapi::OpenFileName ofn;
     ofn.owner = owner;
     ofn.filter = filter;
     ofn.filterIndex = 0;
     ofn.title = QStringLiteral("開く");
-    ofn.flags = platform::OFN_PATHMUSTEXIST | platform::OFN_FILEMUSTEXIST;
-    return platform::GetOpenFileNameA(ofn) ? ofn.file : QString();
+    ofn.flags = qt::winapi::OFN_PATHMUSTEXIST | qt::winapi::OFN_FILEMUSTEXIST;
+    return qt::winapi::GetOpenFileNameA(ofn) ? ofn.file : QString();
 }
 
-} // namespace mainwin
+} // namespace qt::mainwin

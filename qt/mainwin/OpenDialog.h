@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace mainwin {
+namespace qt::mainwin {
 
 /// The open dialog's filter text: statement files first, then every file.
 QString StatementFileFilter();
@@ -13,4 +13,4 @@ QString StatementFileFilter();
 /// chosen file's full path, or empty when the user cancelled.
 QString ShowOpenDialog(QWidget* owner, const QString& filter);
 
-} // namespace mainwin
+} // namespace qt::mainwin

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-namespace resources {
+namespace qt::resources {
 namespace {
 
 QIcon IconOf(const char* small, const char* large)
@@ -43,4 +43,4 @@ QCursor pointingHandCursor()
     return QCursor(QPixmap(QString::fromLatin1(kPointingHand)), 12, 1);
 }
 
-} // namespace resources
+} // namespace qt::resources

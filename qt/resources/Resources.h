@@ -6,7 +6,7 @@
 #include <QIcon>
 
 /// The pictures compiled into the program, under these resource paths.
-namespace resources {
+namespace qt::resources {
 
 inline constexpr const char* kProgramIcon16 = ":/icons/program-16.xpm";
 inline constexpr const char* kProgramIcon32 = ":/icons/program-32.xpm";
@@ -26,4 +26,4 @@ QIcon formIcon(forms::FormIcon icon);
 /// The pointer over a link: a hand pointing at (12, 1).
 QCursor pointingHandCursor();
 
-} // namespace resources
+} // namespace qt::resources

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace platform {
+namespace qt::winapi {
 
 QString CellText::ToQString() const
 {
@@ -23,7 +23,7 @@ std::size_t CellText::EncodeInto(char* out, std::size_t limit) const
             std::memcpy(out, ascii_.data(), length);
         return length;
     }
-    return cp932::EncodeInto(wide_, out, limit);
+    return locale::cp932::EncodeInto(wide_, out, limit);
 }
 
 template <typename Unit> Unit* CellTexts::Blocks<Unit>::Reserve(std::size_t size)
@@ -86,4 +86,4 @@ void CellTexts::Clear()
     wide_.Clear();
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace qt::winapi {
 
 /// A list cell's text as CellTexts keeps it: ASCII at one byte a character,
 /// any other text in UTF-16.
@@ -76,4 +76,4 @@ private:
     Blocks<char16_t> wide_;
 };
 
-} // namespace platform
+} // namespace qt::winapi

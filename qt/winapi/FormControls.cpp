@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-namespace platform {
+namespace qt::winapi {
 namespace {
 
 QString ObjectName(std::string_view name, int index)
@@ -182,4 +182,4 @@ void CreateMenus(const forms::Form& form, QMenuBar* bar)
     }
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -9,7 +9,7 @@
 
 class QMenuBar;
 
-namespace platform {
+namespace qt::winapi {
 
 /// Makes the frames, grid lines, labels, text boxes and command buttons of a
 /// form in client, each named by its design name ("lblSubtotal(3)") and placed
@@ -33,4 +33,4 @@ Control* FindControl(const QObject* window, std::string_view name, int index = f
     return window->findChild<Control*>(QString::fromStdString(forms::DesignName(name, index)));
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -1,6 +1,6 @@
 #include "qt/winapi/ImageList.h"
 
-namespace platform {
+namespace qt::winapi {
 
 ImageList::ImageList(QSize imageSize, QObject* parent)
     : QObject(parent)
@@ -21,4 +21,4 @@ QPixmap ImageList::Image(const QString& key) const
     return image == images_.end() ? QPixmap() : image->second;
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace platform {
+namespace qt::winapi {
 
 /// Images of one size, each under a text key, for a list view's small icons.
 class ImageList : public QObject {
@@ -31,4 +31,4 @@ private:
     std::map<QString, QPixmap> images_;
 };
 
-} // namespace platform
+} // namespace qt::winapi

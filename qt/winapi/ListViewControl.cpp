@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-namespace platform {
+namespace qt::winapi {
 
 ListView::ListView(QWidget* parent)
     : QTreeView(parent)
@@ -170,4 +170,4 @@ QString TypeName(const QObject* control)
     return scope < 0 ? name : name.mid(scope + 2);
 }
 
-} // namespace platform
+} // namespace qt::winapi

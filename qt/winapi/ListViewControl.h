@@ -9,7 +9,7 @@
 
 class QObject;
 
-namespace platform {
+namespace qt::winapi {
 
 class ImageList;
 class ListViewModel;
@@ -69,4 +69,4 @@ private:
 /// The type name of a control, its class name without namespaces ("ListView").
 QString TypeName(const QObject* control);
 
-} // namespace platform
+} // namespace qt::winapi

@@ -2,7 +2,7 @@
 
 #include "qt/winapi/ListViewControl.h"
 
-namespace platform {
+namespace qt::winapi {
 
 WPARAM HandleOf(QWidget* window)
 {
@@ -24,4 +24,4 @@ LRESULT SendMessageA(QWidget* window, unsigned message, WPARAM wParam, LPARAM lP
     return 0;
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace qt::winapi {
 
 // Message parameters and results, as wide as a pointer.
 using WPARAM = std::uintptr_t;
@@ -47,4 +47,4 @@ struct LVITEM {
 /// know the message answers 0.
 LRESULT SendMessageA(QWidget* window, unsigned message, WPARAM wParam, LPARAM lParam);
 
-} // namespace platform
+} // namespace qt::winapi

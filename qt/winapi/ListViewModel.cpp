@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace qt::winapi {
 
 ListViewModel::ListViewModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -201,4 +201,4 @@ QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-} // namespace platform
+} // namespace qt::winapi

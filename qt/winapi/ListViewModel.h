@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace qt::winapi {
 
 /// The rows of a report-style list view: per row the control's own item data,
 /// a small icon and the cell texts as shown.
@@ -83,4 +83,4 @@ private:
     bool sorting_ = false;
 };
 
-} // namespace platform
+} // namespace qt::winapi

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace platform {
+namespace qt::winapi {
 namespace {
 
 MessageBoxHandler& Handler()
@@ -43,4 +43,4 @@ void SetMessageBoxHandler(MessageBoxHandler handler)
     Handler() = std::move(handler);
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace qt::winapi {
 
 enum class MessageBoxIcon { None, Information, Warning, Critical };
 
@@ -19,4 +19,4 @@ using MessageBoxHandler
     = std::function<void(QWidget* owner, const QString& text, const QString& caption, MessageBoxIcon icon)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
-} // namespace platform
+} // namespace qt::winapi

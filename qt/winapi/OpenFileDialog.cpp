@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QSettings>
 
-namespace platform {
+namespace qt::winapi {
 namespace {
 
 OpenFileNameHandler& Handler()
@@ -116,4 +116,4 @@ void SetOpenFileNameHandler(OpenFileNameHandler handler)
     Handler() = std::move(handler);
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace qt::winapi {
 
 inline constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x00000800;
 inline constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x00001000;
@@ -45,4 +45,4 @@ void SetOpenFileNameHandler(OpenFileNameHandler handler);
 /// "*.csv" give "CSV (*.csv)"; "すべて" and "*.*" give "すべて (*)".
 QStringList NameFiltersFromFilter(const QString& filter);
 
-} // namespace platform
+} // namespace qt::winapi

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace qt::winapi {
 namespace {
 
 // The texts of the open dialog's file list that Qt's Japanese translations
@@ -52,4 +52,4 @@ bool InstallJapaneseQtTranslations(QCoreApplication& application)
     return QCoreApplication::installTranslator(translator);
 }
 
-} // namespace platform
+} // namespace qt::winapi

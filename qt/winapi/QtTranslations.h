@@ -2,7 +2,7 @@
 
 class QCoreApplication;
 
-namespace platform {
+namespace qt::winapi {
 
 /// Makes Qt's own texts (the open dialog, message box buttons, context menus)
 /// Japanese, whatever the machine's locale: loads Qt's Japanese translations
@@ -10,4 +10,4 @@ namespace platform {
 /// translations are not installed; Qt then keeps its English texts.
 bool InstallJapaneseQtTranslations(QCoreApplication& application);
 
-} // namespace platform
+} // namespace qt::winapi

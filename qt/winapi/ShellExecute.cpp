@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace platform {
+namespace qt::winapi {
 namespace {
 
 ShellExecuteHandler& Handler()
@@ -48,4 +48,4 @@ void SetShellExecuteHandler(ShellExecuteHandler handler)
     Handler() = std::move(handler);
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace qt::winapi {
 
 inline constexpr int SW_SHOWNORMAL = 1;
 
@@ -30,4 +30,4 @@ using ShellExecuteHandler = std::function<std::intptr_t(QWidget* window, const Q
     const QString& parameters, const QString& directory, int showCommand)>;
 void SetShellExecuteHandler(ShellExecuteHandler handler);
 
-} // namespace platform
+} // namespace qt::winapi

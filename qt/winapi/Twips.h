@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-namespace platform {
+namespace qt::winapi {
 
 /// Qt lays windows out in device-independent pixels, 96 to the inch, and
 /// scales them to the screen itself.
@@ -29,4 +29,4 @@ inline QRect ToPixels(const forms::Line& line)
     return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
 }
 
-} // namespace platform
+} // namespace qt::winapi

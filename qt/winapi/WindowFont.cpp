@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-namespace platform {
+namespace qt::winapi {
 
 QFont WindowFont()
 {
@@ -21,4 +21,4 @@ QFont WindowFont()
     return font;
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace platform {
+namespace qt::winapi {
 
 /// The font of every window, its menus and dialogs: "MS UI Gothic" 9 point,
 /// 12 pixels at 96 dots per inch. Where it is not installed, IPA P Gothic
@@ -12,4 +12,4 @@ namespace platform {
 /// proportional like MS UI Gothic's; its digits and Latin letters are wider).
 QFont WindowFont();
 
-} // namespace platform
+} // namespace qt::winapi

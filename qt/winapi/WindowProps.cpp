@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace platform {
+namespace qt::winapi {
 namespace {
 
 // A window carries few values, so a short list beats a tree.
@@ -109,4 +109,4 @@ std::vector<std::string> PropNames(const QObject* window)
     return names;
 }
 
-} // namespace platform
+} // namespace qt::winapi

@@ -6,7 +6,7 @@
 
 class QObject;
 
-namespace platform {
+namespace qt::winapi {
 
 /// Named values on a window, as the system keeps them for any window: a value
 /// stays until it is removed or the window is destroyed.
@@ -22,4 +22,4 @@ std::intptr_t RemovePropA(QObject* window, const char* name);
 /// The names the window carries now, in name order.
 std::vector<std::string> PropNames(const QObject* window);
 
-} // namespace platform
+} // namespace qt::winapi

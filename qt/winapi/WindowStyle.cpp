@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
-namespace platform {
+namespace qt::winapi {
 namespace {
 
 const QStyleOptionGroupBox* PlainFrame(const QStyleOptionComplex* option)
@@ -95,4 +95,4 @@ void UseWindowLook()
     QApplication::setFont(WindowFont());
 }
 
-} // namespace platform
+} // namespace qt::winapi

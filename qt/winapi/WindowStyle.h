@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace platform {
+namespace qt::winapi {
 
 /// The look of the system's own controls, on top of Qt's Fusion style: a
 /// frame's caption sits on its border line, which is etched in the button
@@ -31,4 +31,4 @@ public:
 /// window font, menus and dialogs included.
 void UseWindowLook();
 
-} // namespace platform
+} // namespace qt::winapi

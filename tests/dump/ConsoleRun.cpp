@@ -62,7 +62,7 @@ int wmain(int argc, wchar_t** argv)
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
-    const std::string row = platform::utf8::Encode(FirstRow(screen)) + "\n";
+    const std::string row = locale::utf8::Encode(FirstRow(screen)) + "\n";
     DWORD written = 0;
     WriteFile(output, row.data(), static_cast<DWORD>(row.size()), &written, nullptr);
     return static_cast<int>(code);

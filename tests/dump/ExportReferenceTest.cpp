@@ -36,7 +36,7 @@ TEST_P(ExportReference, IsByteForByteTheKeptExport)
     statement::Statement statement;
     // Named as the file was when its export was written, for the messages.
     const statement::LoadResult failure
-        = statement::LoadStatementFromBytes(bytes, platform::utf8::Decode(name + ".csv"), statement);
+        = statement::LoadStatementFromBytes(bytes, locale::utf8::Decode(name + ".csv"), statement);
     std::ostringstream out;
     dump::WriteStatementJson(out, statement, failure);
     out << '\n';

@@ -39,7 +39,7 @@ TEST_P(SampleStatement, LoadsCompletelyAndMatchesItsSummary)
     const Sample& sample = GetParam();
     statement::Statement loaded;
     const auto failure = statement::LoadStatement(std::string(MARROWICK_SAMPLES_DIR "/") + sample.file, loaded);
-    ASSERT_FALSE(failure) << platform::utf8::Encode(failure->message);
+    ASSERT_FALSE(failure) << locale::utf8::Encode(failure->message);
 
     const statement::StatementSummary& summary = loaded.summary;
     EXPECT_EQ(summary.txtTelNum, sample.telNum);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-using namespace platform;
+using namespace locale;
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(Cp932, EncodesWithTheCodeWindowsWrites)
         {u"\u00A5", "?"}, // no look-alike (Windows' "best fit" writes a backslash)
     };
     for (const auto& [text, bytes] : cases)
-        EXPECT_EQ(cp932::Encode(text), bytes) << platform::utf8::Encode(text);
+        EXPECT_EQ(cp932::Encode(text), bytes) << locale::utf8::Encode(text);
 }
 
 TEST(Cp932, EncodesTheStartThatFitsInABuffer)

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+using namespace locale;
 
 namespace {
 

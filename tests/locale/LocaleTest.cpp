@@ -4,7 +4,7 @@
 
 #include <string>
 
-using namespace platform::locale_ja;
+using namespace locale::ja;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using namespace details;
+using namespace sortrules;
 
 namespace {
 

@@ -294,12 +294,12 @@ TEST_P(BadInputTest, EndsInAResultOrOneMessageKeepingWhatWasRead)
     const LoadResult failure = LoadStatement(path, statement);
 
     if (!input.failureLine) {
-        EXPECT_FALSE(failure) << platform::utf8::Encode(failure->message);
+        EXPECT_FALSE(failure) << locale::utf8::Encode(failure->message);
     } else {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->line, *input.failureLine);
         EXPECT_NE(failure->message.find(U16(input.messagePart)), std::u16string::npos)
-            << platform::utf8::Encode(failure->message);
+            << locale::utf8::Encode(failure->message);
     }
     EXPECT_EQ(statement.telDetails.Count(), input.telRows);
     EXPECT_EQ(statement.dupDetails.Count(), input.dupRows);

@@ -18,7 +18,7 @@ std::vector<std::u16string> ReadAll(const std::string& bytes)
     ByteFieldReader reader(bytes);
     std::vector<std::u16string> fields;
     while (!reader.AtEnd())
-        fields.push_back(platform::cp932::Decode(reader.Read()));
+        fields.push_back(locale::cp932::Decode(reader.Read()));
     return fields;
 }
 

@@ -17,7 +17,7 @@ struct Field {
 
 void PrintTo(const Field& field, std::ostream* os)
 {
-    *os << "{\"" << platform::utf8::Encode(field.text) << "\", line " << field.line << "}";
+    *os << "{\"" << locale::utf8::Encode(field.text) << "\", line " << field.line << "}";
 }
 
 std::vector<Field> ReadAll(std::string_view text)

@@ -81,11 +81,11 @@ TEST_P(StatementEncodingCases, AreReadInTheirEncodingOrRefused)
     if (!c.area) {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->line, 0);
-        EXPECT_NE(failure->message.find(u"UTF-32"), std::u16string::npos) << platform::utf8::Encode(failure->message);
+        EXPECT_NE(failure->message.find(u"UTF-32"), std::u16string::npos) << locale::utf8::Encode(failure->message);
         EXPECT_FALSE(statement.telDetails.HasRows());
         return;
     }
-    EXPECT_FALSE(failure) << platform::utf8::Encode(failure->message);
+    EXPECT_FALSE(failure) << locale::utf8::Encode(failure->message);
     ASSERT_EQ(statement.telDetails.Count(), 1);
     EXPECT_EQ(statement.telDetails.At(1).DestArea, U16(c.area));
 }

@@ -213,10 +213,10 @@ TEST_P(LoadFailures, StopKeepWhatWasReadAndSayWhere)
 
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->line, c.line);
-    EXPECT_NE(failure->message.find(u"test.csv"), std::u16string::npos) << platform::utf8::Encode(failure->message);
+    EXPECT_NE(failure->message.find(u"test.csv"), std::u16string::npos) << locale::utf8::Encode(failure->message);
     for (const char* part : c.messageParts)
         EXPECT_NE(failure->message.find(U16(part)), std::u16string::npos)
-            << part << " in " << platform::utf8::Encode(failure->message);
+            << part << " in " << locale::utf8::Encode(failure->message);
     EXPECT_EQ(statement.telDetails.Count(), c.calls);
     EXPECT_EQ(statement.dupDetails.Count(), c.connections);
     EXPECT_EQ(statement.summary.txtTelNum, U16(c.telNum));
@@ -336,7 +336,7 @@ TEST(LoadStatement, StopsAtTheRowPastEitherLimit)
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->line, 32768);
         EXPECT_NE(failure->message.find(U16(c.message)), std::u16string::npos)
-            << platform::utf8::Encode(failure->message);
+            << locale::utf8::Encode(failure->message);
         EXPECT_EQ(statement.telDetails.Count(), c.calls);
         EXPECT_EQ(statement.dupDetails.Count(), c.connections);
     }

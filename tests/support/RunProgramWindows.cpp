@@ -12,7 +12,7 @@ namespace {
 
 std::wstring Wide(const std::string& utf8)
 {
-    const std::u16string text = platform::utf8::Decode(utf8);
+    const std::u16string text = locale::utf8::Decode(utf8);
     return {text.begin(), text.end()};
 }
 

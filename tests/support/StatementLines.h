@@ -18,7 +18,7 @@ inline void LoadLines(statement::Statement& statement, const std::vector<std::st
         text += line + "\r\n";
     const std::string bytes = Cp932(text);
     const auto failure = statement::LoadStatementFromBytes(bytes, u"test.csv", statement);
-    ASSERT_FALSE(failure) << platform::utf8::Encode(failure->message);
+    ASSERT_FALSE(failure) << locale::utf8::Encode(failure->message);
 }
 
 // A "12" record: number, date, time, called number, area, duration, charge, kind.

@@ -1,8 +1,8 @@
 #include "statement/Model.h"
 #include "tests/win32/WindowTestSupport.h"
+#include "win32/ids/ControlIds.h"
+#include "win32/ids/ResourceIds.h"
 #include "win32/mainwin/MainWindow.h"
-#include "win32/resources/ControlIds.h"
-#include "win32/resources/ResourceIds.h"
 #include "win32/winapi/ShellExecute.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +28,17 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        win32::SetShellExecuteHandler([this](HWND window, const std::wstring& operation, const std::wstring& file,
-                                          const std::wstring& parameters, const std::wstring& directory, int show) {
-            shellCalls_.push_back({window, win32test::Utf8(operation), win32test::Utf8(file),
-                win32test::Utf8(parameters), directory, show});
-            return std::intptr_t{2}; // no program to open it with
-        });
+        win32::winapi::SetShellExecuteHandler(
+            [this](HWND window, const std::wstring& operation, const std::wstring& file, const std::wstring& parameters,
+                const std::wstring& directory, int show) {
+                shellCalls_.push_back({window, win32test::Utf8(operation), win32test::Utf8(file),
+                    win32test::Utf8(parameters), directory, show});
+                return std::intptr_t{2}; // no program to open it with
+            });
         ASSERT_TRUE(main_.Create(SW_SHOWNORMAL));
     }
 
-    void TearDown() override { win32::SetShellExecuteHandler({}); }
+    void TearDown() override { win32::winapi::SetShellExecuteHandler({}); }
 
     // Help, About, with check run while the box is up.
     void showAbout(std::function<void(HWND about)> check)
@@ -46,7 +47,7 @@ protected:
     }
 
     statement::Statement statement_;
-    mainwin::MainWindow main_{statement_, [] {}};
+    win32::mainwin::MainWindow main_{statement_, [] {}};
     std::vector<ShellCall> shellCalls_;
 };
 

@@ -4,7 +4,7 @@
 #include "win32/details/DupWindow.h"
 #include "win32/details/RowsText.h"
 #include "win32/details/TelWindow.h"
-#include "win32/resources/ControlIds.h"
+#include "win32/ids/ControlIds.h"
 
 #include <commctrl.h>
 
@@ -40,7 +40,7 @@ protected:
     }
 
     statement::Statement statement_;
-    details::DetailWindows windows_{statement_};
+    win32::details::DetailWindows windows_{statement_};
 };
 
 TEST_F(DetailWindowsTest, TheCallListHasItsCaptionColumnsAndFormattedRowsInFileOrder)
@@ -181,7 +181,7 @@ TEST_F(DetailWindowsTest, TheSelectedRowsAreCopiedWithTheirHeadersAsTabSeparated
     windows_.showDup();
     ASSERT_TRUE(windows_.dupWindow());
     HWND list = windows_.dupWindow()->listView();
-    EXPECT_EQ(details::SelectedRowsText(list), L"");
+    EXPECT_EQ(win32::details::SelectedRowsText(list), L"");
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED;
     item.state = LVIS_SELECTED;
@@ -190,7 +190,7 @@ TEST_F(DetailWindowsTest, TheSelectedRowsAreCopiedWithTheirHeadersAsTabSeparated
     const std::string expected = "ダイヤルアップ接続 ID\t接続開始日時\t接続時間\t接続料金\r\n"
                                  "a\t2003/04/02 23:34:06\t46:09\t160\r\n"
                                  "c\t2003/04/04 1:02:03\t5:00\t10\r\n";
-    EXPECT_EQ(win32test::Utf8(details::SelectedRowsText(list)), expected);
+    EXPECT_EQ(win32test::Utf8(win32::details::SelectedRowsText(list)), expected);
 
     // Ctrl+C in the list puts the same text on the clipboard.
     BYTE keys[256] = {};

@@ -1,8 +1,8 @@
 #include "forms/Forms.h"
 #include "statement/Model.h"
 #include "tests/win32/WindowTestSupport.h"
+#include "win32/ids/ControlIds.h"
 #include "win32/mainwin/MainWindow.h"
-#include "win32/resources/ControlIds.h"
 #include "win32/winapi/FormControls.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ void ExpectLaidOutAsTheTable(HWND window, const forms::Form& form, const std::fu
         if (control.kind == forms::ControlKind::ImageList || control.kind == forms::ControlKind::ListView)
             continue;
         const std::string name = forms::DesignName(control);
-        HWND child = GetDlgItem(window, win32::ControlId(control));
+        HWND child = GetDlgItem(window, win32::winapi::ControlId(control));
         ASSERT_TRUE(child) << name;
         const RECT rect = win32test::RectInParent(child);
         if (sizeIsOwn(GetDlgCtrlID(child))) {
@@ -48,12 +48,12 @@ void ExpectLaidOutAsTheTable(HWND window, const forms::Form& form, const std::fu
                 << name;
         }
         if (!control.caption.empty()) {
-            EXPECT_EQ(win32test::WindowTextOf(child), platform::utf8::Encode(control.caption)) << name;
+            EXPECT_EQ(win32test::WindowTextOf(child), locale::utf8::Encode(control.caption)) << name;
         }
     }
     for (const forms::Line& line : form.lines) {
         const std::string name = forms::DesignName(line);
-        HWND child = GetDlgItem(window, win32::ControlId(name));
+        HWND child = GetDlgItem(window, win32::winapi::ControlId(name));
         ASSERT_TRUE(child) << name;
         // One pixel wide (or high), from its start to its end.
         const int width = line.x1 == line.x2 ? 15 : line.x2 - line.x1;
@@ -69,7 +69,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(main_.Create(SW_SHOWNORMAL)); }
 
     statement::Statement statement_;
-    mainwin::MainWindow main_{statement_, [] {}};
+    win32::mainwin::MainWindow main_{statement_, [] {}};
 };
 
 TEST_F(LayoutTest, TheMainWindowIsLaidOutAsItsTableAt96Dpi)

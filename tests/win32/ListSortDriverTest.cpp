@@ -43,7 +43,7 @@ protected:
     }
 
     statement::Statement statement_;
-    details::DetailWindows windows_{statement_};
+    win32::details::DetailWindows windows_{statement_};
 };
 
 TEST_F(ListSortDriverTest, AChargeClickSortsAmountsAscendingThenDescending)
@@ -149,10 +149,10 @@ TEST_F(ListSortDriverTest, TheComparisonTextIsTheFirst31BytesInCodePage932)
         Call("2003/04/02", "10:00:00", "府中", "1:00", "10")});
     ASSERT_TRUE(list);
     // 28 single bytes and one double-byte character fit; the next one does not.
-    const details::SubItemText cut = details::GetSubItemText(list, 0, kTelArea - 1);
+    const win32::details::SubItemText cut = win32::details::GetSubItemText(list, 0, kTelArea - 1);
     EXPECT_EQ(cut.text(), u"0123456789012345678901234567あ");
     EXPECT_EQ(cut.length(), 30);
-    const details::SubItemText area = details::GetSubItemText(list, 1, kTelArea - 1);
+    const win32::details::SubItemText area = win32::details::GetSubItemText(list, 1, kTelArea - 1);
     EXPECT_EQ(area.text(), u"府中");
     EXPECT_EQ(area.length(), 4);
 }
@@ -220,13 +220,13 @@ TEST_F(ListSortDriverTest, ACallbackCalledOutsideASortReadsTheRowsThroughTheList
     SetPropA(list, "SORT_KEY", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kTelCharge - 1)));
     const auto handle = reinterpret_cast<LPARAM>(list);
     // Rows carry their place in the table as item data.
-    EXPECT_EQ(details::FindItemByParam(list, 1), 1);
-    EXPECT_EQ(details::FindItemByParam(list, 7), -1);
-    EXPECT_EQ(details::CompareNumberItems(0, 1, handle), 1); // 1,500 after 980
+    EXPECT_EQ(win32::details::FindItemByParam(list, 1), 1);
+    EXPECT_EQ(win32::details::FindItemByParam(list, 7), -1);
+    EXPECT_EQ(win32::details::CompareNumberItems(0, 1, handle), 1); // 1,500 after 980
     SetPropA(list, "SORT_ORDER", reinterpret_cast<HANDLE>(1));
-    EXPECT_EQ(details::CompareNumberItems(0, 1, handle), -1);
+    EXPECT_EQ(win32::details::CompareNumberItems(0, 1, handle), -1);
     SetPropA(list, "SORT_KEY", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kTelArea - 1)));
-    EXPECT_EQ(details::CompareTextItems(0, 0, handle), 0);
+    EXPECT_EQ(win32::details::CompareTextItems(0, 0, handle), 0);
     RemovePropA(list, "SORT_KEY");
     RemovePropA(list, "SORT_ORDER");
 }
@@ -236,7 +236,7 @@ TEST_F(ListSortDriverTest, AWindowThatIsNotAListViewIsLeftAsItIs)
     HWND list = OpenTel({Call("2003/04/01", "10:00:00", "府中", "1:00", "10")});
     ASSERT_TRUE(list);
     HWND window = windows_.telWindow()->window();
-    details::SortListView(window, kTelCharge, 1, 0);
+    win32::details::SortListView(window, kTelCharge, 1, 0);
     EXPECT_EQ(GetPropA(window, "SORT_KEY"), nullptr);
 }
 

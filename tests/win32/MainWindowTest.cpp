@@ -3,7 +3,7 @@
 #include "tests/win32/WindowTestSupport.h"
 #include "win32/details/DupWindow.h"
 #include "win32/details/TelWindow.h"
-#include "win32/resources/ControlIds.h"
+#include "win32/ids/ControlIds.h"
 #include "win32/winapi/MessageBox.h"
 #include "win32/winapi/OpenFileDialog.h"
 
@@ -36,14 +36,14 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        win32::SetOpenFileNameHandler([this](win32::OpenFileName& ofn) {
+        win32::winapi::SetOpenFileNameHandler([this](win32::winapi::OpenFileName& ofn) {
             dialogs_.push_back(ofn);
             if (!nextChoice_)
                 return false;
             ofn.file = *nextChoice_;
             return true;
         });
-        win32::SetMessageBoxHandler(
+        win32::winapi::SetMessageBoxHandler(
             [this](HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) {
                 messages_.push_back({owner, win32test::Utf8(text), win32test::Utf8(caption), type, box(IDC_txtTelNum)});
             });
@@ -54,8 +54,8 @@ protected:
     {
         if (window_.window())
             SendMessageW(window_.window(), WM_CLOSE, 0, 0);
-        win32::SetOpenFileNameHandler({});
-        win32::SetMessageBoxHandler({});
+        win32::winapi::SetOpenFileNameHandler({});
+        win32::winapi::SetMessageBoxHandler({});
     }
 
     HWND control(int id) const { return GetDlgItem(window_.window(), id); }
@@ -90,9 +90,9 @@ protected:
     }
 
     statement::Statement statement_;
-    mainwin::MainWindow window_{statement_, [] {}};
+    win32::mainwin::MainWindow window_{statement_, [] {}};
     std::optional<std::wstring> nextChoice_;
-    std::vector<win32::OpenFileName> dialogs_;
+    std::vector<win32::winapi::OpenFileName> dialogs_;
     std::vector<MessageShown> messages_;
     win32test::TemporaryFolder folder_;
 };
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, OpenAsksForAnExistingFileTitledOpenWithCsvFilesFirst)
 {
     openThroughDialog(std::nullopt);
     ASSERT_EQ(dialogs_.size(), 1U);
-    const win32::OpenFileName& ofn = dialogs_.front();
+    const win32::winapi::OpenFileName& ofn = dialogs_.front();
     EXPECT_EQ(ofn.owner, window_.window());
     EXPECT_EQ(win32test::Utf8(ofn.title), "開く");
     EXPECT_EQ(ofn.flags, static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, OpenAsksForAnExistingFileTitledOpenWithCsvFilesFirst)
 
 TEST_F(MainWindowTest, TheOpenRecordHasThePlatformsSizeForThisWordSize)
 {
-    EXPECT_EQ(win32::OpenFileNameRecordSize(), sizeof(void*) == 8 ? 136U : 76U);
+    EXPECT_EQ(win32::winapi::OpenFileNameRecordSize(), sizeof(void*) == 8 ? 136U : 76U);
 }
 
 TEST_F(MainWindowTest, CtrlOOpensTheDialog)
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, APathLongerThanTheClassicLimitWithCharactersOutsideCodePa
     const std::wstring file = path + L"\\statement.csv";
     {
         std::ofstream out(std::filesystem::path(file), std::ios::binary);
-        out << platform::cp932::Encode(
+        out << locale::cp932::Encode(
             u"\"01\",\"ご利用明細\",\"03-7777-8888\",\"住宅用\",\"2003/07/01～2003/07/31\"\r\n");
     }
     openThroughDialog(file.substr(4)); // as the dialog gives it, without the extended prefix
@@ -311,8 +311,8 @@ TEST_F(MainWindowTest, TheButtonsOpenTheListsWithoutOwnerAndBringAnOpenOneForwar
     openThroughDialog(win32test::SamplePath("2003-04.csv"));
     click(IDC_cmdDetailsTel);
     click(IDC_cmdDetailsDup);
-    details::TelWindow* tel = window_.detailWindows().telWindow();
-    details::DupWindow* dup = window_.detailWindows().dupWindow();
+    win32::details::TelWindow* tel = window_.detailWindows().telWindow();
+    win32::details::DupWindow* dup = window_.detailWindows().dupWindow();
     ASSERT_TRUE(tel && dup);
     EXPECT_EQ(GetWindow(tel->window(), GW_OWNER), nullptr);
     EXPECT_EQ(GetParent(tel->window()), nullptr);

@@ -5,7 +5,7 @@
 //   window-probe header CAPTION COLUMN     the screen point in the middle of a list column's header
 //   window-probe column CAPTION COLUMN     the texts of a list column (from 1), one a line
 // Texts are written in UTF-8. Exit status 1 when the window or control is not there.
-#include "win32/resources/ControlIds.h"
+#include "win32/ids/ControlIds.h"
 
 #include <windows.h>
 

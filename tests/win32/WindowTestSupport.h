@@ -47,12 +47,12 @@ inline std::wstring SamplePath(std::string_view name)
 
 inline std::string Utf8(std::wstring_view text)
 {
-    return platform::utf8::Encode(std::u16string(text.begin(), text.end()));
+    return locale::utf8::Encode(std::u16string(text.begin(), text.end()));
 }
 
 inline std::wstring Wide(std::string_view utf8)
 {
-    const std::u16string text = platform::utf8::Decode(utf8);
+    const std::u16string text = locale::utf8::Decode(utf8);
     return std::wstring(text.begin(), text.end());
 }
 
@@ -84,7 +84,7 @@ public:
             text += line + "\r\n";
         const std::wstring file = path_ + L"\\" + name;
         std::ofstream out(std::filesystem::path(file), std::ios::binary);
-        out << platform::cp932::Encode(platform::utf8::Decode(text));
+        out << locale::cp932::Encode(locale::utf8::Decode(text));
         files_.push_back(file);
         return file;
     }
@@ -98,7 +98,7 @@ private:
 /// The text of a cell as the list view holds it (row and column from 0).
 inline std::string CellText(HWND list, int row, int column)
 {
-    return Utf8(details::CellText(list, row, column));
+    return Utf8(win32::details::CellText(list, row, column));
 }
 
 inline int RowCount(HWND list)

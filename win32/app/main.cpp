@@ -65,7 +65,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     InitCommonControlsEx(&controls);
 
     statement::Statement statement;
-    mainwin::MainWindow frmMain(statement, [] { PostQuitMessage(kClosed); });
+    win32::mainwin::MainWindow frmMain(statement, [] { PostQuitMessage(kClosed); });
     if (!frmMain.Create(showCommand))
         return kNoWindow;
     if (!line.files.empty())

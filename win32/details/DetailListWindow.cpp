@@ -2,8 +2,8 @@
 
 #include "win32/details/ListSortDriver.h"
 #include "win32/details/RowsText.h"
-#include "win32/resources/ControlIds.h"
-#include "win32/resources/ResourceIds.h"
+#include "win32/ids/ControlIds.h"
+#include "win32/ids/ResourceIds.h"
 #include "win32/winapi/FormControls.h"
 #include "win32/winapi/Twips.h"
 #include "win32/winapi/WideText.h"
@@ -15,7 +15,7 @@
 
 #include <utility>
 
-namespace details {
+namespace win32::details {
 namespace {
 
 constexpr const wchar_t* kClassName = L"Marrowick.DetailList";
@@ -40,11 +40,12 @@ DetailListWindow::~DetailListWindow()
 bool DetailListWindow::Create()
 {
     // The two detail windows share their class, and so their icon.
-    win32::RegisterWindowClass(kClassName, &DetailListWindow::WindowProc, win32::IconId(form_.icon));
-    const std::wstring caption = win32::Wide(form_.caption);
+    win32::winapi::RegisterWindowClass(kClassName, &DetailListWindow::WindowProc, win32::winapi::IconId(form_.icon));
+    const std::wstring caption = win32::winapi::Wide(form_.caption);
     // No owner: the window stays open beside the main window.
-    HWND window = CreateWindowExW(win32::FormExStyle(form_), kClassName, caption.c_str(), win32::FormStyle(form_),
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    HWND window = CreateWindowExW(win32::winapi::FormExStyle(form_), kClassName, caption.c_str(),
+        win32::winapi::FormStyle(form_), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+        GetModuleHandleW(nullptr), this);
     if (!window)
         return false;
     // From here on the window owns this object.
@@ -82,13 +83,13 @@ LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_CREATE:
         CreateListView();
-        LayOut(win32::WindowDpi(window_));
+        LayOut(win32::winapi::WindowDpi(window_));
         return 0;
     case WM_SIZE:
         MoveWindow(listView_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
         return 0;
     case WM_DPICHANGED: {
-        win32::MoveToSuggestedRect(window_, lParam);
+        win32::winapi::MoveToSuggestedRect(window_, lParam);
         LayOut(HIWORD(wParam));
         return 0;
     }
@@ -127,11 +128,11 @@ void DetailListWindow::CreateListView()
 
     // The list's small icon: the 16 x 16 picture of the windows' icon.
     ilsIcon_ = ImageList_Create(16, 16, ILC_COLOR4 | ILC_MASK, 1, 0);
-    ImageList_AddIcon(ilsIcon_, win32::LoadIconPicture(IDI_DETAIL, 16));
+    ImageList_AddIcon(ilsIcon_, win32::winapi::LoadIconPicture(IDI_DETAIL, 16));
     SendMessageW(listView_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(ilsIcon_));
 
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        std::wstring header = win32::Wide(columns_[i].header);
+        std::wstring header = win32::winapi::Wide(columns_[i].header);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
         column.fmt = columns_[i].alignment == forms::Alignment::Right ? LVCFMT_RIGHT : LVCFMT_LEFT;
@@ -143,14 +144,14 @@ void DetailListWindow::CreateListView()
 
 void DetailListWindow::LayOut(UINT dpi)
 {
-    HFONT font = win32::CreateWindowFont(dpi);
+    HFONT font = win32::winapi::CreateWindowFont(dpi);
     SendMessageW(listView_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (font_)
         DeleteObject(font_);
     font_ = font;
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        SendMessageW(listView_, LVM_SETCOLUMNWIDTH, i, win32::Twips(columns_[i].width, dpi));
-    win32::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);
+        SendMessageW(listView_, LVM_SETCOLUMNWIDTH, i, win32::winapi::Twips(columns_[i].width, dpi));
+    win32::winapi::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);
 }
 
 void DetailListWindow::ShowRows(int rows, const std::function<void(int index)>& addRow)
@@ -177,7 +178,7 @@ void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16str
 {
     if (cells.size() == 0)
         return;
-    std::wstring text = win32::Wide(*cells.begin());
+    std::wstring text = win32::winapi::Wide(*cells.begin());
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = static_cast<int>(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
@@ -186,7 +187,7 @@ void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16str
     item.lParam = itemData;
     const int row = static_cast<int>(SendMessageW(listView_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
     for (std::size_t i = 1; i < cells.size(); ++i) {
-        std::wstring cell = win32::Wide(cells.begin()[i]);
+        std::wstring cell = win32::winapi::Wide(cells.begin()[i]);
         LVITEMW subItem{};
         subItem.iSubItem = static_cast<int>(i);
         subItem.pszText = cell.data();
@@ -196,10 +197,10 @@ void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16str
 
 void DetailListWindow::ListViewColumnClick(int column)
 {
-    ApplyColumnClick(sortState_, column);
+    sortrules::ApplyColumnClick(sortState_, column);
     const auto kind = static_cast<std::size_t>(column - 1) < columns_.size()
         ? static_cast<int>(columns_[static_cast<std::size_t>(column - 1)].kind)
-        : static_cast<int>(SortKind::Text);
+        : static_cast<int>(sortrules::SortKind::Text);
     SortListView(listView_, sortState_.SortKey, kind, sortState_.SortOrder);
     InvalidateRect(listView_, nullptr, TRUE);
     UpdateWindow(listView_);
@@ -225,4 +226,4 @@ void DetailListWindow::CopySelectedRows() const
     CloseClipboard();
 }
 
-} // namespace details
+} // namespace win32::details

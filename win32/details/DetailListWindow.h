@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace details {
+namespace win32::details {
 
 /// What the two detail windows share: a sizable top-level window without
 /// owner, filled by one list view whose column headers sort it. The window
@@ -28,7 +28,7 @@ public:
 
     HWND window() const { return window_; }
     HWND listView() const { return listView_; }
-    const SortState& sortState() const { return sortState_; }
+    const sortrules::SortState& sortState() const { return sortState_; }
 
     /// Rebuilds the list from the window's table, in table order.
     virtual void SynchroData() = 0;
@@ -72,8 +72,8 @@ private:
     HWND listView_ = nullptr;
     HFONT font_ = nullptr;
     HIMAGELIST ilsIcon_ = nullptr;
-    SortState sortState_;
+    sortrules::SortState sortState_;
     bool created_ = false;
 };
 
-} // namespace details
+} // namespace win32::details

@@ -3,7 +3,7 @@
 #include "win32/details/DupWindow.h"
 #include "win32/details/TelWindow.h"
 
-namespace details {
+namespace win32::details {
 namespace {
 
 void BringForward(HWND window)
@@ -51,4 +51,4 @@ void DetailWindows::closeAll()
         DestroyWindow(dup_->window());
 }
 
-} // namespace details
+} // namespace win32::details

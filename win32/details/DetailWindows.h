@@ -6,7 +6,7 @@ namespace statement {
 struct Statement;
 } // namespace statement
 
-namespace details {
+namespace win32::details {
 
 class DupWindow;
 class TelWindow;
@@ -37,4 +37,4 @@ private:
     DupWindow* dup_ = nullptr;
 };
 
-} // namespace details
+} // namespace win32::details

@@ -4,7 +4,7 @@
 #include "statement/Conversions.h"
 #include "statement/Model.h"
 
-namespace details {
+namespace win32::details {
 
 DupWindow* DupWindow::Open(const statement::Statement& statement, std::function<void()> onClosed)
 {
@@ -28,4 +28,4 @@ void DupWindow::SynchroData()
     });
 }
 
-} // namespace details
+} // namespace win32::details

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace details {
+namespace win32::details {
 namespace {
 
 constexpr const char* kSortKey = "SORT_KEY";
@@ -24,9 +24,10 @@ int PropertyValue(HWND window, const char* name)
     return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(window, name)));
 }
 
-SortDirection DirectionOf(HWND window)
+sortrules::SortDirection DirectionOf(HWND window)
 {
-    return PropertyValue(window, kSortOrder) != 0 ? SortDirection::Descending : SortDirection::Ascending;
+    return PropertyValue(window, kSortOrder) != 0 ? sortrules::SortDirection::Descending
+                                                  : sortrules::SortDirection::Ascending;
 }
 
 LPARAM ItemData(HWND list, int row)
@@ -45,7 +46,7 @@ LPARAM ItemData(HWND list, int row)
 // rows' order before the sort, which makes the control's sort stable.
 class RunningSort {
 public:
-    RunningSort(HWND list, SortKind kind)
+    RunningSort(HWND list, sortrules::SortKind kind)
         : list_(list)
         , kind_(kind)
         , direction_(DirectionOf(list))
@@ -61,7 +62,7 @@ public:
                 return;
             seen[static_cast<std::size_t>(data)] = true;
             rows_[static_cast<std::size_t>(data)]
-                = {ReadSortValue(kind, GetSubItemText(list, row, subItem).text()), row};
+                = {sortrules::ReadSortValue(kind, GetSubItemText(list, row, subItem).text()), row};
         }
         current_ = this;
     }
@@ -73,7 +74,7 @@ public:
     RunningSort(const RunningSort&) = delete;
     RunningSort& operator=(const RunningSort&) = delete;
 
-    static RunningSort* Of(HWND window, SortKind kind)
+    static RunningSort* Of(HWND window, sortrules::SortKind kind)
     {
         return current_ && current_->list_ == window && current_->kind_ == kind ? current_ : nullptr;
     }
@@ -86,26 +87,26 @@ public:
             return std::nullopt;
         const Row& a = rows_[static_cast<std::size_t>(first)];
         const Row& b = rows_[static_cast<std::size_t>(second)];
-        const Order order = CompareSortValues(a.value, b.value, direction_);
-        if (order != Order::Equal)
+        const sortrules::Order order = sortrules::CompareSortValues(a.value, b.value, direction_);
+        if (order != sortrules::Order::Equal)
             return static_cast<int>(order);
         return a.position < b.position ? -1 : (a.position > b.position ? 1 : 0);
     }
 
 private:
     struct Row {
-        SortValue value;
+        sortrules::SortValue value;
         int position = 0; // before the sort
     };
 
     static inline RunningSort* current_ = nullptr;
     HWND list_;
-    SortKind kind_;
-    SortDirection direction_;
+    sortrules::SortKind kind_;
+    sortrules::SortDirection direction_;
     std::vector<Row> rows_;
 };
 
-int CompareItems(SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+int CompareItems(sortrules::SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
     HWND window = reinterpret_cast<HWND>(lParamSort);
     if (const RunningSort* sort = RunningSort::Of(window, kind)) {
@@ -115,8 +116,8 @@ int CompareItems(SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSor
     const int subItem = PropertyValue(window, kSortKey);
     const SubItemText first = GetListItemText(window, lParam1, subItem);
     const SubItemText second = GetListItemText(window, lParam2, subItem);
-    return static_cast<int>(
-        CompareSortValues(ReadSortValue(kind, first.text()), ReadSortValue(kind, second.text()), DirectionOf(window)));
+    return static_cast<int>(sortrules::CompareSortValues(sortrules::ReadSortValue(kind, first.text()),
+        sortrules::ReadSortValue(kind, second.text()), DirectionOf(window)));
 }
 
 bool IsListView(HWND window)
@@ -132,7 +133,7 @@ std::size_t WholeCharacters(std::string_view bytes)
 {
     std::size_t end = 0;
     while (end < bytes.size()) {
-        const std::size_t width = platform::cp932::IsLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1;
+        const std::size_t width = locale::cp932::IsLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1;
         if (end + width > bytes.size())
             break;
         end += width;
@@ -166,23 +167,23 @@ void SortListView(HWND list, int key, int kind, int order)
     SetPropA(list, kSortOrder, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(order)));
     PFNLVCOMPARE callback = nullptr;
     switch (kind) {
-    case static_cast<int>(SortKind::Text):
+    case static_cast<int>(sortrules::SortKind::Text):
         callback = CompareTextItems;
         break;
-    case static_cast<int>(SortKind::Number):
+    case static_cast<int>(sortrules::SortKind::Number):
         callback = CompareNumberItems;
         break;
-    case static_cast<int>(SortKind::DateTime):
+    case static_cast<int>(sortrules::SortKind::DateTime):
         callback = CompareDateItems;
         break;
-    case static_cast<int>(SortKind::Duration):
+    case static_cast<int>(sortrules::SortKind::Duration):
         callback = CompareDurationItems;
         break;
     default:
         break;
     }
     if (callback) {
-        const RunningSort running(list, static_cast<SortKind>(kind));
+        const RunningSort running(list, static_cast<sortrules::SortKind>(kind));
         SendMessageA(list, LVM_SORTITEMS, reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(callback));
     }
     RemovePropA(list, kSortKey);
@@ -191,22 +192,22 @@ void SortListView(HWND list, int key, int kind, int order)
 
 int CALLBACK CompareTextItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(SortKind::Text, lParam1, lParam2, lParamSort);
+    return CompareItems(sortrules::SortKind::Text, lParam1, lParam2, lParamSort);
 }
 
 int CALLBACK CompareNumberItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(SortKind::Number, lParam1, lParam2, lParamSort);
+    return CompareItems(sortrules::SortKind::Number, lParam1, lParam2, lParamSort);
 }
 
 int CALLBACK CompareDateItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(SortKind::DateTime, lParam1, lParam2, lParamSort);
+    return CompareItems(sortrules::SortKind::DateTime, lParam1, lParam2, lParamSort);
 }
 
 int CALLBACK CompareDurationItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(SortKind::Duration, lParam1, lParam2, lParamSort);
+    return CompareItems(sortrules::SortKind::Duration, lParam1, lParam2, lParamSort);
 }
 
 SubItemText GetListItemText(HWND window, LPARAM itemData, int subItem)
@@ -243,18 +244,18 @@ SubItemText GetSubItemText(HWND window, int row, int subItem)
         const std::size_t length = std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1);
         const std::u16string text(buffer.data(), buffer.data() + length);
         std::array<char, kTextBufferSize> encoded{};
-        const std::size_t written = platform::cp932::EncodeInto(text, encoded.data(), kTextBufferSize - 1);
+        const std::size_t written = locale::cp932::EncodeInto(text, encoded.data(), kTextBufferSize - 1);
         bytes.assign(encoded.data(), written);
     }
     SubItemText result;
     result.length_ = static_cast<int>(bytes.size());
     std::string_view rest(bytes);
     while (!rest.empty()) {
-        const auto [unit, used] = platform::cp932::DecodeOne(rest);
+        const auto [unit, used] = locale::cp932::DecodeOne(rest);
         result.units_[result.size_++] = unit;
         rest.remove_prefix(used);
     }
     return result;
 }
 
-} // namespace details
+} // namespace win32::details

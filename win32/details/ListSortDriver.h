@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <string_view>
 
-namespace details {
+namespace win32::details {
 
 /// Sorts a list view's rows by the 1-based column key, comparing its cells as
-/// kind (a SortKind value) in order (0 ascending, nonzero descending). The
+/// kind (a sortrules::SortKind value) in order (0 ascending, nonzero descending). The
 /// list view carries the column and the order as the window properties
 /// "SORT_KEY" and "SORT_ORDER" while the sort runs, and only then. Rows that
 /// compare equal keep the order they had.
@@ -49,4 +49,4 @@ int FindItemByParam(HWND window, LPARAM itemData);
 /// copy would be in that other code page.
 SubItemText GetSubItemText(HWND window, int row, int subItem);
 
-} // namespace details
+} // namespace win32::details

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace details {
+namespace win32::details {
 namespace {
 
 std::wstring HeaderText(HWND list, int column)
@@ -63,4 +63,4 @@ std::wstring SelectedRowsText(HWND list)
     return text + L"\r\n" + rows;
 }
 
-} // namespace details
+} // namespace win32::details

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace details {
+namespace win32::details {
 
 /// The text of a cell (row and subItem from 0), however long.
 std::wstring CellText(HWND list, int row, int subItem);
@@ -13,4 +13,4 @@ std::wstring CellText(HWND list, int row, int subItem);
 /// tab-separated lines ending in CR LF; empty when no row is selected.
 std::wstring SelectedRowsText(HWND list);
 
-} // namespace details
+} // namespace win32::details

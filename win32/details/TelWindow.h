@@ -6,7 +6,7 @@ namespace statement {
 struct Statement;
 } // namespace statement
 
-namespace details {
+namespace win32::details {
 
 /// frmTel: every telephone call of the statement.
 class TelWindow : public DetailListWindow {
@@ -21,4 +21,4 @@ private:
     const statement::Statement& statement_;
 };
 
-} // namespace details
+} // namespace win32::details

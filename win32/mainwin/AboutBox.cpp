@@ -1,8 +1,8 @@
 #include "win32/mainwin/AboutBox.h"
 
 #include "forms/Forms.h"
-#include "win32/resources/ControlIds.h"
-#include "win32/resources/ResourceIds.h"
+#include "win32/ids/ControlIds.h"
+#include "win32/ids/ResourceIds.h"
 #include "win32/winapi/FormControls.h"
 #include "win32/winapi/ShellExecute.h"
 #include "win32/winapi/Twips.h"
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace mainwin {
+namespace win32::mainwin {
 namespace {
 
 // The box's own state while it is shown.
@@ -37,11 +37,11 @@ std::vector<WORD> DialogTemplate()
 {
     std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
     auto* header = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    header->style = win32::FormStyle(forms::frmAbout);
-    header->dwExtendedStyle = win32::FormExStyle(forms::frmAbout);
+    header->style = win32::winapi::FormStyle(forms::frmAbout);
+    header->dwExtendedStyle = win32::winapi::FormExStyle(forms::frmAbout);
     words.push_back(0); // no menu
     words.push_back(0); // the dialog class
-    const std::wstring caption = win32::Wide(forms::frmAbout.caption);
+    const std::wstring caption = win32::winapi::Wide(forms::frmAbout.caption);
     words.insert(words.end(), caption.begin(), caption.end());
     words.push_back(0);
     return words;
@@ -79,7 +79,7 @@ void CentreOnOwner(HWND dialog)
 // The link sizes itself to its text, from its place in the table.
 void FitLinkToText(HWND link, HFONT font)
 {
-    const std::wstring text = win32::WindowText(link);
+    const std::wstring text = win32::winapi::WindowText(link);
     HDC dc = GetDC(link);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
@@ -92,22 +92,22 @@ void FitLinkToText(HWND link, HFONT font)
 void LayOut(HWND dialog, AboutState& state, UINT dpi)
 {
     AboutState fonts;
-    fonts.font = win32::CreateWindowFont(dpi);
-    fonts.linkFont = win32::CreateWindowFont(dpi, true);
-    win32::LayOutFormControls(dialog, forms::frmAbout, dpi, fonts.font);
+    fonts.font = win32::winapi::CreateWindowFont(dpi);
+    fonts.linkFont = win32::winapi::CreateWindowFont(dpi, true);
+    win32::winapi::LayOutFormControls(dialog, forms::frmAbout, dpi, fonts.font);
     HWND link = GetDlgItem(dialog, IDC_lblURL);
     SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.linkFont), FALSE);
     FitLinkToText(link, fonts.linkFont);
     std::swap(state.font, fonts.font);
     std::swap(state.linkFont, fonts.linkFont);
-    win32::SetClientSizeTwips(dialog, forms::frmAbout.clientWidth, forms::frmAbout.clientHeight, dpi);
+    win32::winapi::SetClientSizeTwips(dialog, forms::frmAbout.clientWidth, forms::frmAbout.clientHeight, dpi);
 }
 
 void OpenWebAddress(HWND dialog)
 {
     // The result is not looked at: with no browser to open it, the box just stays.
-    win32::RunShellExecute(dialog, L"Open", win32::WindowText(GetDlgItem(dialog, IDC_lblURL)), std::wstring(),
-        ProgramFolder(), SW_SHOWNORMAL);
+    win32::winapi::RunShellExecute(dialog, L"Open", win32::winapi::WindowText(GetDlgItem(dialog, IDC_lblURL)),
+        std::wstring(), ProgramFolder(), SW_SHOWNORMAL);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -118,13 +118,13 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         state = reinterpret_cast<AboutState*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         state->hand = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_POINTING_HAND));
-        win32::CreateFormControls(dialog, forms::frmAbout);
-        LayOut(dialog, *state, win32::WindowDpi(dialog));
+        win32::winapi::CreateFormControls(dialog, forms::frmAbout);
+        LayOut(dialog, *state, win32::winapi::WindowDpi(dialog));
         CentreOnOwner(dialog);
         SetFocus(GetDlgItem(dialog, IDC_cmdOK));
         return FALSE; // the focus is set
     case WM_DPICHANGED: {
-        win32::MoveToSuggestedRect(dialog, lParam);
+        win32::winapi::MoveToSuggestedRect(dialog, lParam);
         LayOut(dialog, *state, HIWORD(wParam));
         return TRUE;
     }
@@ -174,4 +174,4 @@ void ShowAboutBox(HWND owner)
         owner, DialogProc, reinterpret_cast<LPARAM>(&state));
 }
 
-} // namespace mainwin
+} // namespace win32::mainwin

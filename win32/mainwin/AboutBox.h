@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-namespace mainwin {
+namespace win32::mainwin {
 
 /// Shows frmAbout modal to owner: the owner stays disabled until OK, Enter or
 /// the close box closes it. Esc does not close it (it has no cancel button).
 void ShowAboutBox(HWND owner);
 
-} // namespace mainwin
+} // namespace win32::mainwin

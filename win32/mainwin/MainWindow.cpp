@@ -3,10 +3,10 @@
 #include "forms/Forms.h"
 #include "statement/StatementReader.h"
 #include "statement/WindowsPath.h"
+#include "win32/ids/ControlIds.h"
+#include "win32/ids/ResourceIds.h"
 #include "win32/mainwin/AboutBox.h"
 #include "win32/mainwin/OpenDialog.h"
-#include "win32/resources/ControlIds.h"
-#include "win32/resources/ResourceIds.h"
 #include "win32/winapi/FormControls.h"
 #include "win32/winapi/MessageBox.h"
 #include "win32/winapi/Twips.h"
@@ -21,7 +21,7 @@
 #include <set>
 #include <vector>
 
-namespace mainwin {
+namespace win32::mainwin {
 namespace {
 
 constexpr const wchar_t* kClassName = L"Marrowick.frmMain";
@@ -74,11 +74,11 @@ MainWindow::~MainWindow()
 
 bool MainWindow::Create(int showCommand)
 {
-    win32::RegisterWindowClass(kClassName, &MainWindow::WindowProc, win32::IconId(forms::frmMain.icon));
-    const std::wstring caption = win32::Wide(forms::frmMain.caption);
-    CreateWindowExW(win32::FormExStyle(forms::frmMain) | WS_EX_ACCEPTFILES, kClassName, caption.c_str(),
-        win32::FormStyle(forms::frmMain), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-        GetModuleHandleW(nullptr), this);
+    win32::winapi::RegisterWindowClass(kClassName, &MainWindow::WindowProc, win32::winapi::IconId(forms::frmMain.icon));
+    const std::wstring caption = win32::winapi::Wide(forms::frmMain.caption);
+    CreateWindowExW(win32::winapi::FormExStyle(forms::frmMain) | WS_EX_ACCEPTFILES, kClassName, caption.c_str(),
+        win32::winapi::FormStyle(forms::frmMain), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+        nullptr, GetModuleHandleW(nullptr), this);
     if (!window_)
         return false;
     ShowWindow(window_, showCommand);
@@ -110,14 +110,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        win32::CreateFormControls(window_, forms::frmMain);
+        win32::winapi::CreateFormControls(window_, forms::frmMain);
         BuildMenus();
-        LayOut(win32::WindowDpi(window_));
+        LayOut(win32::winapi::WindowDpi(window_));
         // Both buttons start disabled, so the focus starts in the first text box.
         focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
         return 0;
     case WM_DPICHANGED: {
-        win32::MoveToSuggestedRect(window_, lParam);
+        win32::winapi::MoveToSuggestedRect(window_, lParam);
         LayOut(HIWORD(wParam));
         return 0;
     }
@@ -171,18 +171,18 @@ void MainWindow::BuildMenus()
     // is left out, and so is a menu left without commands.
     std::set<std::string_view> menusWithCommands;
     for (const forms::MenuItem& item : forms::frmMain.menu) {
-        if (item.kind == forms::MenuKind::Command && win32::ControlId(item.name) != 0)
+        if (item.kind == forms::MenuKind::Command && win32::winapi::ControlId(item.name) != 0)
             menusWithCommands.insert(item.parent);
     }
     for (const forms::MenuItem& item : forms::frmMain.menu) {
         if (item.kind == forms::MenuKind::Menu ? !menusWithCommands.contains(item.name)
                                                : !item.parent.empty() && !menus.contains(item.parent))
             continue;
-        if (item.kind == forms::MenuKind::Command && win32::ControlId(item.name) == 0)
+        if (item.kind == forms::MenuKind::Command && win32::winapi::ControlId(item.name) == 0)
             continue;
         HMENU parent = item.parent.empty() ? bar : menus[item.parent];
-        std::wstring caption = win32::Wide(item.caption);
-        const int id = win32::ControlId(item.name);
+        std::wstring caption = win32::winapi::Wide(item.caption);
+        const int id = win32::winapi::ControlId(item.name);
         UINT flags = item.enabled ? MF_ENABLED : MF_GRAYED;
         switch (item.kind) {
         case forms::MenuKind::Menu: {
@@ -211,12 +211,12 @@ void MainWindow::BuildMenus()
 
 void MainWindow::LayOut(UINT dpi)
 {
-    HFONT font = win32::CreateWindowFont(dpi);
-    win32::LayOutFormControls(window_, forms::frmMain, dpi, font);
+    HFONT font = win32::winapi::CreateWindowFont(dpi);
+    win32::winapi::LayOutFormControls(window_, forms::frmMain, dpi, font);
     if (font_)
         DeleteObject(font_);
     font_ = font;
-    win32::SetClientSizeTwips(window_, forms::frmMain.clientWidth, forms::frmMain.clientHeight, dpi);
+    win32::winapi::SetClientSizeTwips(window_, forms::frmMain.clientWidth, forms::frmMain.clientHeight, dpi);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -266,7 +266,7 @@ void MainWindow::openStatement(const std::wstring& path)
     callbacks.endOfLoad = [this] { endOfLoad(); };
     const statement::LoadResult failure = statement::LoadStatement(path, statement_, callbacks);
     if (failure)
-        win32::ShowMessageBox(window_, win32::Wide(failure->message), L"Marrowick", MB_ICONWARNING);
+        win32::winapi::ShowMessageBox(window_, win32::winapi::Wide(failure->message), L"Marrowick", MB_ICONWARNING);
 }
 
 void MainWindow::openStatementLater(const std::wstring& path)
@@ -279,7 +279,7 @@ void MainWindow::endOfLoad()
 {
     for (const SummaryBox& summary : kSummaryBoxes) {
         HWND box = GetDlgItem(window_, summary.id);
-        SetWindowTextW(box, win32::Wide(statement_.summary.*summary.value).c_str());
+        SetWindowTextW(box, win32::winapi::Wide(statement_.summary.*summary.value).c_str());
         SendMessageW(box, EM_SETSEL, 0, 0); // a value wider than its box shows its start
     }
     EnableWindow(GetDlgItem(window_, IDC_cmdDetailsTel), statement_.telDetails.HasRows());
@@ -306,4 +306,4 @@ void MainWindow::dropFiles(HDROP drop)
     DragFinish(drop);
 }
 
-} // namespace mainwin
+} // namespace win32::mainwin

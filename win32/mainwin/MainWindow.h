@@ -13,7 +13,7 @@ namespace statement {
 struct Statement;
 } // namespace statement
 
-namespace mainwin {
+namespace win32::mainwin {
 
 /// frmMain: the summary of the statement last read, the commands to open a
 /// statement and the buttons that list its calls and its connections.
@@ -64,4 +64,4 @@ private:
     std::wstring pendingFile_;
 };
 
-} // namespace mainwin
+} // namespace win32::mainwin

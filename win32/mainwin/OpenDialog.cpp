@@ -4,7 +4,7 @@
 
 #include <commdlg.h>
 
-namespace mainwin {
+namespace win32::mainwin {
 
 std::wstring StatementFileFilter()
 {
@@ -14,13 +14,13 @@ std::wstring StatementFileFilter()
 
 std::wstring ShowOpenDialog(HWND owner, const std::wstring& filter)
 {
-    win32::OpenFileName ofn;
+    win32::winapi::OpenFileName ofn;
     ofn.owner = owner;
     ofn.filter = filter;
     ofn.filterIndex = 0;
     ofn.title = L"開く";
     ofn.flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    return win32::RunOpenFileDialog(ofn) ? ofn.file : std::wstring();
+    return win32::winapi::RunOpenFileDialog(ofn) ? ofn.file : std::wstring();
 }
 
-} // namespace mainwin
+} // namespace win32::mainwin

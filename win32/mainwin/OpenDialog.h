@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace mainwin {
+namespace win32::mainwin {
 
 /// The open dialog's filters for statements: CSV files, then all files.
 std::wstring StatementFileFilter();
@@ -13,4 +13,4 @@ std::wstring StatementFileFilter();
 /// chosen file, or the empty text when the user cancelled.
 std::wstring ShowOpenDialog(HWND owner, const std::wstring& filter);
 
-} // namespace mainwin
+} // namespace win32::mainwin

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace win32 {
+namespace win32::winapi {
 
 /// The control ID of a control, line or menu command by its design name
 /// ("txtTelNum", "lblSubtotal(3)", "mnuOpen"); 0 for a name without one.
@@ -31,4 +31,4 @@ void LayOutFormControls(HWND window, const forms::Form& form, UINT dpi, HFONT fo
 DWORD FormStyle(const forms::Form& form);
 DWORD FormExStyle(const forms::Form& form);
 
-} // namespace win32
+} // namespace win32::winapi

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace win32 {
+namespace win32::winapi {
 namespace {
 
 MessageBoxHandler& Handler()
@@ -27,4 +27,4 @@ void SetMessageBoxHandler(MessageBoxHandler handler)
     Handler() = std::move(handler);
 }
 
-} // namespace win32
+} // namespace win32::winapi

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace win32 {
+namespace win32::winapi {
 
 /// Shows text with an OK button and the icon of type (MB_ICONWARNING ...),
 /// modal to owner, and returns when it is closed.
@@ -16,4 +16,4 @@ using MessageBoxHandler
     = std::function<void(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
-} // namespace win32
+} // namespace win32::winapi

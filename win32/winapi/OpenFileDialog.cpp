@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace win32 {
+namespace win32::winapi {
 namespace {
 
 OpenFileNameHandler& Handler()
@@ -56,4 +56,4 @@ void SetOpenFileNameHandler(OpenFileNameHandler handler)
     Handler() = std::move(handler);
 }
 
-} // namespace win32
+} // namespace win32::winapi

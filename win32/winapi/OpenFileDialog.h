@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace win32 {
+namespace win32::winapi {
 
 /// What the open dialog is asked and what it answers. Texts are UTF-16 without
 /// a buffer limit of their own, so the chosen path comes back whole, whatever
@@ -35,4 +35,4 @@ DWORD OpenFileNameRecordSize();
 using OpenFileNameHandler = std::function<bool(OpenFileName& ofn)>;
 void SetOpenFileNameHandler(OpenFileNameHandler handler);
 
-} // namespace win32
+} // namespace win32::winapi

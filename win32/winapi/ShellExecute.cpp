@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace win32 {
+namespace win32::winapi {
 namespace {
 
 ShellExecuteHandler& Handler()
@@ -53,4 +53,4 @@ void SetShellExecuteHandler(ShellExecuteHandler handler)
     Handler() = std::move(handler);
 }
 
-} // namespace win32
+} // namespace win32::winapi

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace win32 {
+namespace win32::winapi {
 
 /// Opens file with the shell's operation, as ShellExecuteA does; the texts
 /// are given as UTF-16 and passed to the ANSI call when they fit the system
@@ -20,4 +20,4 @@ using ShellExecuteHandler = std::function<std::intptr_t(HWND window, const std::
     const std::wstring& file, const std::wstring& parameters, const std::wstring& directory, int showCommand)>;
 void SetShellExecuteHandler(ShellExecuteHandler handler);
 
-} // namespace win32
+} // namespace win32::winapi

@@ -1,6 +1,6 @@
 #include "win32/winapi/Twips.h"
 
-namespace win32 {
+namespace win32::winapi {
 
 int Twips(int twips, UINT dpi)
 {
@@ -37,4 +37,4 @@ void SetClientSizeTwips(HWND window, int width, int height, UINT dpi)
     }
 }
 
-} // namespace win32
+} // namespace win32::winapi

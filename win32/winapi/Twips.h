@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace win32 {
+namespace win32::winapi {
 
 /// twips as pixels at dpi (15 twips to a pixel at 96 dpi).
 int Twips(int twips, UINT dpi);
@@ -18,4 +18,4 @@ void PlacePixels(HWND child, const forms::PixelRect& rect);
 /// Sizes a top-level window so that its client area is width x height twips.
 void SetClientSizeTwips(HWND window, int width, int height, UINT dpi);
 
-} // namespace win32
+} // namespace win32::winapi

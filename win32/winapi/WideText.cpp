@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace win32 {
+namespace win32::winapi {
 
 std::wstring Wide(std::u16string_view text)
 {
@@ -45,4 +45,4 @@ std::string AnsiText(std::wstring_view text)
     return bytes;
 }
 
-} // namespace win32
+} // namespace win32::winapi

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace win32 {
+namespace win32::winapi {
 
 // The core holds text as UTF-16 in char16_t; the wide system calls take the
 // same units as wchar_t.
@@ -22,4 +22,4 @@ bool FitsAnsiCodePage(std::wstring_view text);
 /// text in the system's ANSI code page; only for texts that fit it.
 std::string AnsiText(std::wstring_view text);
 
-} // namespace win32
+} // namespace win32::winapi

@@ -1,8 +1,8 @@
 #include "win32/winapi/WindowClass.h"
 
-#include "win32/resources/ResourceIds.h"
+#include "win32/ids/ResourceIds.h"
 
-namespace win32 {
+namespace win32::winapi {
 
 int IconId(forms::FormIcon icon)
 {
@@ -49,4 +49,4 @@ void MoveToSuggestedRect(HWND window, LPARAM suggestedRect)
         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-} // namespace win32
+} // namespace win32::winapi

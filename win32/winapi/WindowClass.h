@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace win32 {
+namespace win32::winapi {
 
 /// Registers a top-level window class of this program once: the button face
 /// background, the arrow pointer and the icon resource iconId in its 32- and
@@ -20,4 +20,4 @@ HICON LoadIconPicture(int iconId, int size);
 /// Moves a window to the rectangle that WM_DPICHANGED suggests (its lParam).
 void MoveToSuggestedRect(HWND window, LPARAM suggestedRect);
 
-} // namespace win32
+} // namespace win32::winapi

@@ -1,6 +1,6 @@
 #include "win32/winapi/WindowFont.h"
 
-namespace win32 {
+namespace win32::winapi {
 
 HFONT CreateWindowFont(UINT dpi, bool underline)
 {
@@ -10,4 +10,4 @@ HFONT CreateWindowFont(UINT dpi, bool underline)
         L"MS UI Gothic");
 }
 
-} // namespace win32
+} // namespace win32::winapi

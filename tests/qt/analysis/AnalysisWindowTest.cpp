@@ -49,7 +49,7 @@ QWidget* OpenWindow(const char* name)
     return nullptr;
 }
 
-QStringList Column(const platform::ListView* list, int column)
+QStringList Column(const qt::winapi::ListView* list, int column)
 {
     QStringList texts;
     for (int row = 0; row < list->ItemCount(); ++row)
@@ -57,7 +57,7 @@ QStringList Column(const platform::ListView* list, int column)
     return texts;
 }
 
-QStringList Row(const platform::ListView* list, int row)
+QStringList Row(const qt::winapi::ListView* list, int row)
 {
     QStringList texts;
     for (int column = 0; column < list->model()->columnCount(); ++column)
@@ -65,7 +65,7 @@ QStringList Row(const platform::ListView* list, int row)
     return texts;
 }
 
-void ClickHeader(platform::ListView* list, int column)
+void ClickHeader(qt::winapi::ListView* list, int column)
 {
     QHeaderView* header = list->header();
     const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
@@ -76,12 +76,12 @@ class AnalysisWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::SetMessageBoxHandler(
-            [this](QWidget*, const QString& text, const QString&, platform::MessageBoxIcon) { messages_ << text; });
+        qt::winapi::SetMessageBoxHandler(
+            [this](QWidget*, const QString& text, const QString&, qt::winapi::MessageBoxIcon) { messages_ << text; });
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     }
-    void TearDown() override { platform::SetMessageBoxHandler({}); }
+    void TearDown() override { qt::winapi::SetMessageBoxHandler({}); }
 
     void open(const QString& name, std::u16string_view text)
     {
@@ -98,7 +98,7 @@ protected:
 
     QTemporaryDir dir_;
     statement::Statement statement_;
-    mainwin::MainWindow window_{statement_};
+    qt::mainwin::MainWindow window_{statement_};
     QStringList messages_;
 };
 
@@ -121,7 +121,7 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
     EXPECT_EQ(frmAnalysis->windowTitle(), QStringLiteral("集計"));
     // The detail windows' icon.
     EXPECT_EQ(frmAnalysis->windowIcon().pixmap(16, 16).toImage(),
-        QPixmap(QString::fromLatin1(resources::kDetailIcon16)).toImage());
+        QPixmap(QString::fromLatin1(qt::resources::kDetailIcon16)).toImage());
     EXPECT_EQ(frmAnalysis->parentWidget(), nullptr);
     EXPECT_FALSE(frmAnalysis->isModal());
     EXPECT_TRUE(window_.isEnabled());
@@ -134,7 +134,7 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
         EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
     }
 
-    auto* lvwCheck = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck"));
+    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
     ASSERT_EQ(lvwCheck->ItemCount(), 7);
     EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "3", "3", "0", "一致"}));
     EXPECT_EQ(Row(lvwCheck, 1), (QStringList{"電話 時間", "0:10:00", "0:10:00", "0", "一致"}));
@@ -178,7 +178,7 @@ void ExpectPlaced(QWidget* window, const std::vector<Placed>& controls)
 }
 
 // Every row of the check shows whole, with no scroll bar.
-void ExpectWholeCheck(const platform::ListView* lvwCheck)
+void ExpectWholeCheck(const qt::winapi::ListView* lvwCheck)
 {
     ASSERT_EQ(lvwCheck->ItemCount(), 7);
     for (int row = 0; row < lvwCheck->ItemCount(); ++row) {
@@ -201,7 +201,7 @@ TEST_F(AnalysisWindowTest, TheControlsSitWhereTheFormPlacesThemAndTheTabsFollowT
         {{"lblCompleteness", QRect(8, 8, 584, 17)}, {"lvwCheck", QRect(8, 32, 584, 105)},
             {"tabBreakdowns", QRect(8, 144, 584, 328)}, {"chtChargeByDay", page}, {"lvwTelByDay", page},
             {"lvwTelByArea", page}, {"lvwTelByKind", page}, {"lvwTelByNumber", page}, {"lvwDupByDay", page}});
-    ExpectWholeCheck(frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck")));
+    ExpectWholeCheck(frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck")));
 
     // The check keeps its height; the tab strip takes what the window gains.
     frmAnalysis->resize(800, 600);
@@ -236,7 +236,7 @@ TEST_F(AnalysisWindowTest, EachListHasItsHeadersWidthsAndAlignmentsAndEachPageIt
     };
     for (const ListColumns& list : lists) {
         SCOPED_TRACE(list.name);
-        auto* view = frmAnalysis->findChild<platform::ListView*>(QString::fromLatin1(list.name));
+        auto* view = frmAnalysis->findChild<qt::winapi::ListView*>(QString::fromLatin1(list.name));
         ASSERT_NE(view, nullptr);
         const QAbstractItemModel* model = view->model();
         ASSERT_EQ(model->columnCount(), list.headers.size());
@@ -292,7 +292,7 @@ TEST_F(AnalysisWindowTest, ALoadAndClosingTheMainWindowCloseIt)
     // The next opening shows the new file.
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
-    auto* lvwTelByArea = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwTelByArea"));
+    auto* lvwTelByArea = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwTelByArea"));
     EXPECT_EQ(Column(lvwTelByArea, 0), QStringList{"大阪"});
 
     window_.close();
@@ -311,7 +311,7 @@ TEST_F(AnalysisWindowTest, AFailedLoadShowsTheWindowAsIncomplete)
     const QString text = lblCompleteness->text();
     EXPECT_TRUE(text.contains(QStringLiteral("途中で止まった"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("25:00:00"))) << text.toStdString();
-    auto* lvwCheck = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck"));
+    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
     EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "(記載なし)", "1", "", "確認できません"}));
 
     // The text takes more lines than the label's place holds: every line
@@ -333,7 +333,7 @@ TEST_F(AnalysisWindowTest, AHeaderClickSortsByTheColumnsKindAndASecondClickRever
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
     auto* tabs = frmAnalysis->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
-    auto* lvwTelByArea = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwTelByArea"));
+    auto* lvwTelByArea = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwTelByArea"));
     tabs->setCurrentWidget(lvwTelByArea);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lvwTelByArea));
     EXPECT_EQ(Column(lvwTelByArea, 0), (QStringList{"大阪", "携帯電話", "東京"})); // by charge at first
@@ -353,7 +353,7 @@ TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText)
     open(QStringLiteral("april.csv"), kStatement);
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
-    auto* lvwCheck = frmAnalysis->findChild<platform::ListView*>(QStringLiteral("lvwCheck"));
+    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
     QApplication::clipboard()->clear();
     lvwCheck->setFocus();
     lvwCheck->selectionModel()->select(

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         std::cerr << "cannot read " << argv[1] << " (line " << load->line << ")\n";
         return 1;
     }
-    analysis::AnalysisWindowOpener opener(statement);
+    qt::analysis::AnalysisWindowOpener opener(statement);
     opener.loadEnded(load);
     opener.show();
     QWidget* window = opener.window();

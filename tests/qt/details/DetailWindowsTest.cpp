@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-using details::DetailListWindow;
-using details::DetailWindows;
+using qt::details::DetailListWindow;
+using qt::details::DetailWindows;
 
 namespace {
 
@@ -24,23 +24,23 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    platform::ListView& ShowTel()
+    qt::winapi::ListView& ShowTel()
     {
         windows.showTel();
         return Exposed(windows.telWindow());
     }
 
-    platform::ListView& ShowDup()
+    qt::winapi::ListView& ShowDup()
     {
         windows.showDup();
         return Exposed(windows.dupWindow());
     }
 
-    static platform::ListView& Exposed(DetailListWindow* window)
+    static qt::winapi::ListView& Exposed(DetailListWindow* window)
     {
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        auto* list = window->findChild<platform::ListView*>(QStringLiteral("ListView"));
+        auto* list = window->findChild<qt::winapi::ListView*>(QStringLiteral("ListView"));
         EXPECT_NE(list, nullptr);
         return *list;
     }
@@ -92,7 +92,7 @@ TEST_F(DetailWindowsTest, EachWindowHasItsCaptionSizeColumnsAndIcon)
     };
     for (const WindowLayout& layout : layouts) {
         SCOPED_TRACE(layout.objectName.toStdString());
-        platform::ListView& list = layout.tel ? ShowTel() : ShowDup();
+        qt::winapi::ListView& list = layout.tel ? ShowTel() : ShowDup();
         QWidget* window = list.window();
         EXPECT_EQ(window->objectName(), layout.objectName);
         EXPECT_EQ(window->windowTitle(), layout.caption);
@@ -103,7 +103,7 @@ TEST_F(DetailWindowsTest, EachWindowHasItsCaptionSizeColumnsAndIcon)
         EXPECT_EQ(list.geometry(), window->rect()) << "the list covers the client area";
         EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
 
-        auto* icons = window->findChild<platform::ImageList*>(QStringLiteral("ilsIcon"));
+        auto* icons = window->findChild<qt::winapi::ImageList*>(QStringLiteral("ilsIcon"));
         ASSERT_NE(icons, nullptr);
         EXPECT_EQ(icons->Count(), 1);
         EXPECT_EQ(icons->ImageSize(), QSize(16, 16));
@@ -134,7 +134,7 @@ TEST_F(DetailWindowsTest, CellsShowTheTablesFormattedValues)
             Call("2004/01/01", "00:00:00", "札幌", "10:00", "0"),
             Connection("mrw0142a", "2003/04/01", "08:00:00", "1:00:00", "1500"),
         });
-    platform::ListView& tel = ShowTel();
+    qt::winapi::ListView& tel = ShowTel();
     ASSERT_EQ(tel.ItemCount(), 3);
     std::vector<std::string> first;
     for (int column = 1; column <= 7; ++column)
@@ -146,7 +146,7 @@ TEST_F(DetailWindowsTest, CellsShowTheTablesFormattedValues)
     EXPECT_EQ(ColumnTexts(tel, 2),
         (std::vector<std::string>{"2003/04/01 9:05:03", "2003/12/31 23:59:00", "2004/01/01 0:00:00"}));
 
-    platform::ListView& dup = ShowDup();
+    qt::winapi::ListView& dup = ShowDup();
     ASSERT_EQ(dup.ItemCount(), 1);
     EXPECT_EQ(dup.ItemText(0, 0), QStringLiteral("mrw0142a"));
     EXPECT_EQ(dup.ItemText(0, 1), QStringLiteral("2003/04/01 8:00:00"));
@@ -164,14 +164,14 @@ class DetailHeaderClicks : public DetailWindowsTest, public ::testing::WithParam
 TEST_P(DetailHeaderClicks, SortByTheColumnsKindAndASecondClickReverses)
 {
     LoadLines(statement, kCalls);
-    platform::ListView& list = ShowTel();
+    qt::winapi::ListView& list = ShowTel();
     const int column = ColumnOf(list, QString::fromUtf8(GetParam().header));
 
     ClickHeader(list, column);
     EXPECT_EQ(ColumnTexts(list, column), GetParam().ascending);
     ClickHeader(list, column);
     EXPECT_EQ(ColumnTexts(list, column), Reversed(GetParam().ascending));
-    EXPECT_TRUE(platform::PropNames(&list).empty()) << "the sort's properties are gone";
+    EXPECT_TRUE(qt::winapi::PropNames(&list).empty()) << "the sort's properties are gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tel, DetailHeaderClicks,
@@ -190,7 +190,7 @@ TEST_F(DetailWindowsTest, DialUpColumnsSortByTheirKinds)
             Connection("a", "2003/04/02", "09:00:00", "0:59", "980"),
             Connection("c", "2003/04/01", "23:00:00", "2:00", "12000"),
         });
-    platform::ListView& list = ShowDup();
+    qt::winapi::ListView& list = ShowDup();
     ClickHeader(list, 4);
     EXPECT_EQ(ColumnTexts(list, 4), (std::vector<std::string>{"980", "1,500", "12,000"}));
     ClickHeader(list, 3);
@@ -212,7 +212,7 @@ TEST_F(DetailWindowsTest, AreaNamesThatAgreeInTheirFirst31BytesKeepTheirOrder)
             Call("2003/04/01", "09:00:00", "東京", "1:00", "10"),
             Call("2003/04/01", "10:00:00", north, "1:00", "10"),
         });
-    platform::ListView& list = ShowTel();
+    qt::winapi::ListView& list = ShowTel();
     const int area = ColumnOf(list, QStringLiteral("通話先地域名"));
 
     ClickHeader(list, area);
@@ -230,7 +230,7 @@ TEST_F(DetailWindowsTest, EqualRowsKeepThePreviousOrderSoTwoClicksSortByTwoKeys)
             Call("2003/04/01", "09:00:00", "大阪", "1:00", "40"),
             Call("2003/04/03", "08:00:00", "東京", "1:00", "10"),
         });
-    platform::ListView& list = ShowTel();
+    qt::winapi::ListView& list = ShowTel();
     ClickHeader(list, 2);
     ClickHeader(list, 6);
     EXPECT_EQ(ColumnTexts(list, 2),
@@ -243,7 +243,7 @@ TEST_F(DetailWindowsTest, ReopeningShowsFileOrderAndTheFirstClickSortsAscending)
     LoadLines(statement, kCalls);
     const std::vector<std::string> fileOrder = {"1,500", "12,000", "980", "300"};
     const std::vector<std::string> ascending = {"300", "980", "1,500", "12,000"};
-    platform::ListView& list = ShowTel();
+    qt::winapi::ListView& list = ShowTel();
     ClickHeader(list, 6);
     ASSERT_EQ(ColumnTexts(list, 6), ascending);
 
@@ -257,7 +257,7 @@ TEST_F(DetailWindowsTest, ReopeningShowsFileOrderAndTheFirstClickSortsAscending)
     EXPECT_EQ(windows.telWindow(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    platform::ListView& reopened = ShowTel();
+    qt::winapi::ListView& reopened = ShowTel();
     EXPECT_EQ(windows.telWindow()->sortState().SortKey, 0);
     EXPECT_EQ(ColumnTexts(reopened, 6), fileOrder);
     ClickHeader(reopened, 6);
@@ -289,7 +289,7 @@ TEST_F(DetailWindowsTest, ClosingBothThenLoadingListsOnlyTheNewRows)
 TEST_F(DetailWindowsTest, ResizingGrowsTheListAndColumnsKeepTheirWidths)
 {
     LoadLines(statement, kCalls);
-    platform::ListView& list = ShowTel();
+    qt::winapi::ListView& list = ShowTel();
     QWidget* window = list.window();
     window->resize(900, 500);
     QCoreApplication::processEvents();
@@ -305,7 +305,7 @@ TEST_F(DetailWindowsTest, ATableAtItsLimitListsEveryRow)
         lines.push_back(Call("2003/04/01", "08:00:00", "東京", "1:00", std::to_string(i)));
     LoadLines(statement, lines);
     ASSERT_EQ(statement.telDetails.Count(), 32767);
-    platform::ListView& list = ShowTel();
+    qt::winapi::ListView& list = ShowTel();
     ASSERT_EQ(list.ItemCount(), 32767);
     EXPECT_EQ(list.ItemText(32766, 5), QStringLiteral("32,766"));
     ClickHeader(list, 6);

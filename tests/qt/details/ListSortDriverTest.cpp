@@ -8,12 +8,13 @@
 
 #include "tests/support/qt/DetailLists.h"
 
-using namespace details;
+using namespace qt::details;
+using namespace sortrules;
 
 namespace {
 
 // One text column per row text given.
-void Fill(platform::ListView& list, const std::vector<std::u16string>& texts)
+void Fill(qt::winapi::ListView& list, const std::vector<std::u16string>& texts)
 {
     list.AddColumn(QStringLiteral("A"), 80, Qt::AlignLeft);
     list.AddColumn(QStringLiteral("B"), 80, Qt::AlignLeft);
@@ -30,20 +31,20 @@ TEST(DetailSortDriver, SortsOnlyAListViewAndOnlyByAKnownKind)
     QTreeView notAList;
     notAList.setObjectName(QStringLiteral("ListView"));
     SortListView(&notAList, 2, 0, 0);
-    EXPECT_TRUE(platform::PropNames(&notAList).empty());
+    EXPECT_TRUE(qt::winapi::PropNames(&notAList).empty());
 
-    platform::ListView list;
+    qt::winapi::ListView list;
     Fill(list, {u"b", u"a"});
     SortListView(&list, 2, 7, 0);
     EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"b", "a"}));
-    EXPECT_TRUE(platform::PropNames(&list).empty());
+    EXPECT_TRUE(qt::winapi::PropNames(&list).empty());
     SortListView(&list, 2, 0, 0);
     EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(DetailSortDriver, SortsByTheColumnKeyInTheGivenOrder)
 {
-    platform::ListView list;
+    qt::winapi::ListView list;
     Fill(list, {u"1,500", u"980", u"12,000"});
     SortListView(&list, 2, 1, 0);
     EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"980", "1,500", "12,000"}));
@@ -54,13 +55,13 @@ TEST(DetailSortDriver, SortsByTheColumnKeyInTheGivenOrder)
     SortListView(&list, 1, 1, 1);
     EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"1,500", "12,000", "980"}))
         << "the first column reads 'row' in every row, so nothing moves";
-    EXPECT_TRUE(platform::PropNames(&list).empty());
+    EXPECT_TRUE(qt::winapi::PropNames(&list).empty());
 }
 
 TEST(DetailSortDriver, ACellTakesPartWithAtMostIts31FirstBytes)
 {
     const std::u16string kanji16 = u"東京都千代田区霞が関一丁目二番地";
-    platform::ListView list;
+    qt::winapi::ListView list;
     Fill(list, {kanji16, u"a" + kanji16, u"3:07"});
 
     struct Expected {
@@ -92,7 +93,7 @@ TEST(DetailSortDriver, ASortOrdersAsTheComparatorsOrderTheComparisonTexts)
         = {{0, CompareText}, {1, CompareNumber}, {2, CompareDate}, {3, CompareDuration}};
     for (const auto& [kind, comparator] : kinds) {
         for (const int order : {0, 1}) {
-            platform::ListView list;
+            qt::winapi::ListView list;
             Fill(list, cells);
             const SortDirection direction = order == 0 ? SortDirection::Ascending : SortDirection::Descending;
             std::vector<int> rows(cells.size());
@@ -102,12 +103,12 @@ TEST(DetailSortDriver, ASortOrdersAsTheComparatorsOrderTheComparisonTexts)
                 return comparator(GetSubItemText(&list, a, 1).text(), GetSubItemText(&list, b, 1).text(), direction)
                     == Order::Before;
             });
-            std::vector<platform::LPARAM> expected;
+            std::vector<qt::winapi::LPARAM> expected;
             for (const int row : rows)
                 expected.push_back(list.ItemData(row));
 
             SortListView(&list, 2, kind, order);
-            std::vector<platform::LPARAM> sorted;
+            std::vector<qt::winapi::LPARAM> sorted;
             for (int row = 0; row < list.ItemCount(); ++row)
                 sorted.push_back(list.ItemData(row));
             EXPECT_EQ(sorted, expected) << "kind " << kind << ", order " << order;

@@ -17,8 +17,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::InstallJapaneseQtTranslations(app);
-    platform::UseWindowLook();
+    qt::winapi::InstallJapaneseQtTranslations(app);
+    qt::winapi::UseWindowLook();
     if (argc != 3) {
         std::cerr << "usage: render_detail_windows STATEMENT.csv OUTPUT_DIR\n";
         return 2;
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
         std::cerr << "cannot read " << argv[1] << " (line " << failure->line << ")\n";
         return 1;
     }
-    details::DetailWindows windows(statement);
+    qt::details::DetailWindows windows(statement);
     windows.showTel();
     windows.showDup();
     const QDir output(QString::fromLocal8Bit(argv[2]));

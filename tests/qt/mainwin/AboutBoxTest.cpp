@@ -36,8 +36,8 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::SetShellExecuteHandler([this](QWidget* window, const QString& operation, const QString& file,
-                                             const QString& parameters, const QString& directory, int showCommand) {
+        qt::winapi::SetShellExecuteHandler([this](QWidget* window, const QString& operation, const QString& file,
+                                               const QString& parameters, const QString& directory, int showCommand) {
             shellCalls_.push_back({window, operation, file, parameters, directory, showCommand});
             return std::intptr_t{31}; // no program to open it
         });
@@ -45,7 +45,7 @@ protected:
         owner_.show();
     }
 
-    void TearDown() override { platform::SetShellExecuteHandler({}); }
+    void TearDown() override { qt::winapi::SetShellExecuteHandler({}); }
 
     template <typename T> static T* find(QWidget* box, const char* name)
     {
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(AboutBoxTest, HasItsCaptionFixedSizeAndControls)
 {
-    mainwin::AboutBox about(&owner_);
+    qt::mainwin::AboutBox about(&owner_);
     EXPECT_EQ(about.objectName(), QStringLiteral("frmAbout"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(about.minimumSize(), QSize(4815 / 15, 2775 / 15));
@@ -116,10 +116,10 @@ TEST_F(AboutBoxTest, HasItsCaptionFixedSizeAndControls)
 
 TEST_F(AboutBoxTest, TheLinkIsBlueUnderlinedSizedToItsTextWithAHandPointer)
 {
-    mainwin::AboutBox about(&owner_);
+    qt::mainwin::AboutBox about(&owner_);
     auto* link = find<QLabel>(&about, "lblURL");
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->text(), mainwin::AboutBox::webAddress());
+    EXPECT_EQ(link->text(), qt::mainwin::AboutBox::webAddress());
     EXPECT_TRUE(link->text().startsWith(QStringLiteral("https://")));
     EXPECT_EQ(link->pos(), QPoint(2880 / 15, 600 / 15));
     EXPECT_EQ(link->size(), link->sizeHint());
@@ -133,7 +133,7 @@ TEST_F(AboutBoxTest, TheLinkIsBlueUnderlinedSizedToItsTextWithAHandPointer)
 
 TEST_F(AboutBoxTest, IsModalCentredOnItsOwnerAndOnlyEscLeavesItOpen)
 {
-    mainwin::AboutBox about(&owner_);
+    qt::mainwin::AboutBox about(&owner_);
     bool modal = false;
     QPoint centre;
     bool openAfterEsc = false;
@@ -170,7 +170,7 @@ class AboutBoxClosingTest : public AboutBoxTest, public ::testing::WithParamInte
 
 TEST_P(AboutBoxClosingTest, ClosesAndGivesControlBack)
 {
-    mainwin::AboutBox about(&owner_);
+    qt::mainwin::AboutBox about(&owner_);
     guitest::WhenModalShown([&](QWidget* shown) {
         if (shown == &about)
             GetParam().close(about);
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxClosingTest,
 
 TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesTheBoxOpen)
 {
-    mainwin::AboutBox about(&owner_);
+    qt::mainwin::AboutBox about(&owner_);
     bool openAfterClick = false;
     guitest::WhenModalShown([&](QWidget* shown) {
         if (shown == &about) {
@@ -207,7 +207,7 @@ TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesTheBoxOpen)
     const ShellCall& call = shellCalls_.front();
     EXPECT_EQ(call.window, &about);
     EXPECT_EQ(call.operation, QStringLiteral("Open"));
-    EXPECT_EQ(call.file, mainwin::AboutBox::webAddress());
+    EXPECT_EQ(call.file, qt::mainwin::AboutBox::webAddress());
     EXPECT_TRUE(call.parameters.isEmpty());
     EXPECT_EQ(QDir(call.directory), QDir(QCoreApplication::applicationDirPath()));
     EXPECT_EQ(call.showCommand, 1);
@@ -215,7 +215,7 @@ TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesTheBoxOpen)
 
 TEST_F(AboutBoxTest, APressThatLeavesTheLinkIsNoClick)
 {
-    mainwin::AboutBox about(&owner_);
+    qt::mainwin::AboutBox about(&owner_);
     about.show();
     auto* link = find<QLabel>(&about, "lblURL");
     QTest::mousePress(link, Qt::LeftButton);
@@ -237,14 +237,14 @@ public slots:
 
 TEST_F(AboutBoxTest, TheLinkOpensItsAddressWhateverTheWorkingFolder)
 {
-    platform::SetShellExecuteHandler({}); // the real call, up to the desktop
+    qt::winapi::SetShellExecuteHandler({}); // the real call, up to the desktop
     OpenedAddresses opened;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
 
-    mainwin::AboutBox about(&owner_);
+    qt::mainwin::AboutBox about(&owner_);
     about.show();
     QTest::mouseClick(find<QLabel>(&about, "lblURL"), Qt::LeftButton);
 

@@ -44,7 +44,7 @@ struct MessageShown {
     QWidget* owner;
     QString text;
     QString caption;
-    platform::MessageBoxIcon icon;
+    qt::winapi::MessageBoxIcon icon;
     QString telNumShown; // what txtTelNum showed when the box came up
 };
 
@@ -52,15 +52,15 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::SetOpenFileNameHandler([this](platform::OpenFileName& ofn) {
+        qt::winapi::SetOpenFileNameHandler([this](qt::winapi::OpenFileName& ofn) {
             dialogs_.push_back(ofn);
             if (!nextChoice_)
                 return false;
             ofn.file = *nextChoice_;
             return true;
         });
-        platform::SetMessageBoxHandler(
-            [this](QWidget* owner, const QString& text, const QString& caption, platform::MessageBoxIcon icon) {
+        qt::winapi::SetMessageBoxHandler(
+            [this](QWidget* owner, const QString& text, const QString& caption, qt::winapi::MessageBoxIcon icon) {
                 messages_.push_back({owner, text, caption, icon, box("txtTelNum")->text()});
             });
         window_.show();
@@ -69,8 +69,8 @@ protected:
 
     void TearDown() override
     {
-        platform::SetOpenFileNameHandler({});
-        platform::SetMessageBoxHandler({});
+        qt::winapi::SetOpenFileNameHandler({});
+        qt::winapi::SetMessageBoxHandler({});
     }
 
     QString statementFile(const QString& name, std::u16string_view text)
@@ -105,9 +105,9 @@ protected:
 
     QTemporaryDir dir_;
     statement::Statement statement_;
-    mainwin::MainWindow window_{statement_};
+    qt::mainwin::MainWindow window_{statement_};
     std::optional<QString> nextChoice_;
-    std::vector<platform::OpenFileName> dialogs_;
+    std::vector<qt::winapi::OpenFileName> dialogs_;
     std::vector<MessageShown> messages_;
 };
 
@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, OpenAsksForAnExistingStatementFileTitledOpenWithCsvFilesF
 {
     openThroughDialog(std::nullopt);
     ASSERT_EQ(dialogs_.size(), 1U);
-    const platform::OpenFileName& ofn = dialogs_.front();
+    const qt::winapi::OpenFileName& ofn = dialogs_.front();
     EXPECT_EQ(ofn.owner, &window_);
     EXPECT_EQ(ofn.title, QStringLiteral("開く"));
     const QChar nul(u'\0');
@@ -445,7 +445,7 @@ TEST_F(MainWindowTest, AFailingFileShowsTheReadersMessageAfterTheLoadAndKeepsWha
     const MessageShown& message = messages_.front();
     EXPECT_EQ(message.owner, &window_);
     EXPECT_EQ(message.caption, QStringLiteral("Marrowick"));
-    EXPECT_EQ(message.icon, platform::MessageBoxIcon::Warning);
+    EXPECT_EQ(message.icon, qt::winapi::MessageBoxIcon::Warning);
     EXPECT_EQ(message.text,
         QStringLiteral("ファイル「%1」の 3 行目で読み込みを中止しました。\n"
                        "通話開始日時には日付と時刻（例: 2003/04/01 9:05:03）が必要ですが、"
@@ -468,7 +468,7 @@ TEST_F(MainWindowTest, AFileWithNoStatementRecordIsSaidSoAndKeepsTheSummary)
     openThroughDialog(path);
 
     ASSERT_EQ(messages_.size(), 1U);
-    EXPECT_EQ(messages_.front().icon, platform::MessageBoxIcon::Information);
+    EXPECT_EQ(messages_.front().icon, qt::winapi::MessageBoxIcon::Information);
     EXPECT_EQ(messages_.front().text,
         QStringLiteral("ファイル「%1」には明細のレコードが一つもありませんでした。\n"
                        "利用明細のファイルかどうか確かめてください。")
@@ -487,7 +487,7 @@ TEST_F(MainWindowTest, ANamedPipeIsRefusedAtOnce)
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     openThroughDialog(dir_.filePath("pipe.csv"));
     ASSERT_EQ(messages_.size(), 1U);
-    EXPECT_EQ(messages_.front().icon, platform::MessageBoxIcon::Warning);
+    EXPECT_EQ(messages_.front().icon, qt::winapi::MessageBoxIcon::Warning);
     EXPECT_TRUE(messages_.front().text.contains(QStringLiteral("名前付きパイプ")))
         << messages_.front().text.toStdString();
 }
@@ -582,7 +582,7 @@ TEST_F(MainWindowTest, AFileNamedAtTheStartThatCannotBeOpenedShowsTheMessageOfAF
     const MessageShown& message = messages_.front();
     EXPECT_EQ(message.owner, &window_);
     EXPECT_EQ(message.caption, QStringLiteral("Marrowick"));
-    EXPECT_EQ(message.icon, platform::MessageBoxIcon::Warning);
+    EXPECT_EQ(message.icon, qt::winapi::MessageBoxIcon::Warning);
     EXPECT_EQ(message.text, QStringLiteral("ファイル「%1」を開けませんでした。\nファイルが見つかりません。").arg(path));
     EXPECT_EQ(boxTexts(), QStringList(10, QString()));
     EXPECT_EQ(buttonsEnabled(), std::make_pair(false, false));
@@ -602,7 +602,7 @@ QWidget* OpenDetailWindow(const char* name)
 
 int ListedRows(QWidget* window)
 {
-    return window->findChild<platform::ListView*>(QStringLiteral("ListView"))->ItemCount();
+    return window->findChild<qt::winapi::ListView*>(QStringLiteral("ListView"))->ItemCount();
 }
 
 TEST_F(MainWindowTest, TheDetailButtonsOpenTheListsBesideTheWindowAndOnlyRaiseAnOpenOne)

@@ -36,9 +36,9 @@ TEST_P(PictureTest, IsCompiledInAtItsSizeInSixteenColoursAtMost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
-    ::testing::Values(Picture{resources::kProgramIcon16, {16, 16}}, Picture{resources::kProgramIcon32, {32, 32}},
-        Picture{resources::kDetailIcon16, {16, 16}}, Picture{resources::kDetailIcon32, {32, 32}},
-        Picture{resources::kPointingHand, {32, 32}}),
+    ::testing::Values(Picture{qt::resources::kProgramIcon16, {16, 16}},
+        Picture{qt::resources::kProgramIcon32, {32, 32}}, Picture{qt::resources::kDetailIcon16, {16, 16}},
+        Picture{qt::resources::kDetailIcon32, {32, 32}}, Picture{qt::resources::kPointingHand, {32, 32}}),
     [](const auto& info) {
         // ":/icons/program-16.xpm" names its test "program_16"
         std::string name = QFileInfo(QString::fromUtf8(info.param.path)).baseName().toStdString();
@@ -49,15 +49,16 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
 TEST(ResourcesTest, TheDetailIconIsNotTheProgramIcon)
 {
     for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
-        EXPECT_NE(resources::programIcon().pixmap(size).toImage(), resources::detailIcon().pixmap(size).toImage());
-        EXPECT_EQ(resources::programIcon().pixmap(size).size(), size);
-        EXPECT_EQ(resources::detailIcon().pixmap(size).size(), size);
+        EXPECT_NE(
+            qt::resources::programIcon().pixmap(size).toImage(), qt::resources::detailIcon().pixmap(size).toImage());
+        EXPECT_EQ(qt::resources::programIcon().pixmap(size).size(), size);
+        EXPECT_EQ(qt::resources::detailIcon().pixmap(size).size(), size);
     }
 }
 
 TEST(ResourcesTest, ThePointerPointsWithItsFingertip)
 {
-    const QCursor cursor = resources::pointingHandCursor();
+    const QCursor cursor = qt::resources::pointingHandCursor();
     EXPECT_EQ(cursor.hotSpot(), QPoint(12, 1));
     const QImage image = cursor.pixmap().toImage();
     // The hot spot is on the hand's outline, with nothing above it.

@@ -62,8 +62,8 @@ void Save(const QImage& image, const QString& folder, const QString& name)
 TEST(MainWindowScreenshotTest, TheWindowsRenderTheirJapaneseTextWhole)
 {
     QString failure;
-    platform::SetMessageBoxHandler(
-        [&](QWidget*, const QString& text, const QString&, platform::MessageBoxIcon) { failure = text; });
+    qt::winapi::SetMessageBoxHandler(
+        [&](QWidget*, const QString& text, const QString&, qt::winapi::MessageBoxIcon) { failure = text; });
 
     QString sample = QStringLiteral(MARROWICK_SAMPLES_DIR "/2003-04.csv");
     QTemporaryDir dir;
@@ -71,15 +71,15 @@ TEST(MainWindowScreenshotTest, TheWindowsRenderTheirJapaneseTextWhole)
         sample = mainwintest::WriteStatement(dir.filePath(QStringLiteral("sample.csv")), mainwintest::kFullStatement);
 
     statement::Statement statement;
-    mainwin::MainWindow frmMain(statement);
+    qt::mainwin::MainWindow frmMain(statement);
     frmMain.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frmMain));
     frmMain.openStatement(sample);
-    platform::SetMessageBoxHandler({});
+    qt::winapi::SetMessageBoxHandler({});
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_FALSE(frmMain.findChild<QLineEdit*>(QStringLiteral("txtTelNum"))->text().isEmpty());
 
-    mainwin::AboutBox frmAbout(&frmMain);
+    qt::mainwin::AboutBox frmAbout(&frmMain);
     frmAbout.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frmAbout));
 

@@ -41,7 +41,7 @@ namespace {
 QString Shown(std::u16string_view caption)
 {
     QString shown;
-    const QString text = platform::ToQString(caption);
+    const QString text = qt::winapi::ToQString(caption);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'&' && i + 1 < text.size())
             ++i;
@@ -81,7 +81,7 @@ class WindowTextsTest : public ::testing::TestWithParam<FormWindow> {
 protected:
     void SetUp() override
     {
-        owner_ = std::make_unique<mainwin::MainWindow>(statement_);
+        owner_ = std::make_unique<qt::mainwin::MainWindow>(statement_);
         window_ = GetParam().make(statement_, owner_.get());
         ASSERT_EQ(window_->objectName().toStdString(), std::string(GetParam().form->name));
         ASSERT_EQ(window_->logicalDpiX(), 96);
@@ -92,7 +92,7 @@ protected:
     const forms::Form& form() const { return *GetParam().form; }
 
     statement::Statement statement_;
-    std::unique_ptr<mainwin::MainWindow> owner_;
+    std::unique_ptr<qt::mainwin::MainWindow> owner_;
     std::unique_ptr<QWidget> window_;
 };
 
@@ -102,7 +102,7 @@ TEST_P(WindowTextsTest, EveryControlUsesTheWindowsFont)
     for (const forms::Control& control : form().controls) {
         if (control.kind == forms::ControlKind::ImageList)
             continue; // not shown
-        const auto* widget = platform::FindControl<QWidget>(window_.get(), control.name, control.index);
+        const auto* widget = qt::winapi::FindControl<QWidget>(window_.get(), control.name, control.index);
         ASSERT_NE(widget, nullptr) << forms::DesignName(control);
         EXPECT_EQ(Family(widget->font()), family) << forms::DesignName(control);
         EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), QFontInfo(window_->font()).pixelSize())
@@ -111,7 +111,7 @@ TEST_P(WindowTextsTest, EveryControlUsesTheWindowsFont)
     for (const forms::MenuItem& item : form().menu) {
         if (item.kind != forms::MenuKind::Menu)
             continue;
-        const auto* menu = window_->findChild<QMenu*>(platform::ToQString(item.name));
+        const auto* menu = window_->findChild<QMenu*>(qt::winapi::ToQString(item.name));
         ASSERT_NE(menu, nullptr) << item.name;
         EXPECT_EQ(Family(menu->font()), family) << item.name;
         EXPECT_EQ(Family(menu->parentWidget()->font()), family) << "the menu bar";
@@ -124,13 +124,13 @@ TEST_P(WindowTextsTest, EveryCaptionFitsItsControl)
         SCOPED_TRACE(forms::DesignName(control));
         if (control.kind == forms::ControlKind::ImageList || control.kind == forms::ControlKind::TextBox)
             continue; // nothing shown, or a value
-        auto* widget = platform::FindControl<QWidget>(window_.get(), control.name, control.index);
+        auto* widget = qt::winapi::FindControl<QWidget>(window_.get(), control.name, control.index);
         ASSERT_NE(widget, nullptr);
         const QString text = Shown(control.caption);
         const forms::Control* parent = forms::FindControl(form(), control.parent);
         if (parent && parent->kind == forms::ControlKind::TabStrip) {
             // A page's caption is on its tab, and every tab shows without scrolling the strip.
-            auto* tabs = platform::FindControl<QTabWidget>(window_.get(), parent->name, parent->index);
+            auto* tabs = qt::winapi::FindControl<QTabWidget>(window_.get(), parent->name, parent->index);
             ASSERT_NE(tabs, nullptr);
             const int page = tabs->indexOf(widget);
             ASSERT_GE(page, 0);
@@ -143,7 +143,7 @@ TEST_P(WindowTextsTest, EveryCaptionFitsItsControl)
         case forms::ControlKind::Frame:
             // The caption sits on the border after an indent, and the border
             // goes on after it.
-            EXPECT_LE(TextWidth(widget, text) + 2 * platform::WindowStyle::kCaptionIndent, widget->width());
+            EXPECT_LE(TextWidth(widget, text) + 2 * qt::winapi::WindowStyle::kCaptionIndent, widget->width());
             break;
         case forms::ControlKind::Label:
             if (control.wordWrap) {
@@ -156,13 +156,13 @@ TEST_P(WindowTextsTest, EveryCaptionFitsItsControl)
             break;
         case forms::ControlKind::Link:
             // A link sizes itself to its text, within the room the form gives it.
-            EXPECT_LE(TextWidth(widget, text), platform::ToPixels(control.rect.width));
+            EXPECT_LE(TextWidth(widget, text), qt::winapi::ToPixels(control.rect.width));
             break;
         case forms::ControlKind::CommandButton:
             EXPECT_LE(ButtonWidthFor(static_cast<QPushButton*>(widget)), widget->width());
             break;
         case forms::ControlKind::ListView: {
-            const auto* list = static_cast<platform::ListView*>(widget);
+            const auto* list = static_cast<qt::winapi::ListView*>(widget);
             const int margin = list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
             for (std::size_t i = 0; i < control.columns.size(); ++i) {
                 const QString header = Shown(control.columns[i].header);
@@ -189,16 +189,16 @@ TEST_P(WindowTextsTest, EveryMenuItemFitsItsPlace)
         if (item.kind == forms::MenuKind::Separator)
             continue;
         if (item.kind == forms::MenuKind::Menu) {
-            const auto* menu = window_->findChild<QMenu*>(platform::ToQString(item.name));
+            const auto* menu = window_->findChild<QMenu*>(qt::winapi::ToQString(item.name));
             ASSERT_NE(menu, nullptr);
             const QRect place = bar->actionGeometry(menu->menuAction());
             EXPECT_GE(place.width(), TextWidth(window_.get(), Shown(item.caption)));
             EXPECT_LE(place.right(), bar->width() - 1) << "the item shows on the menu bar";
             continue;
         }
-        const auto* action = window_->findChild<QAction*>(platform::ToQString(item.name));
+        const auto* action = window_->findChild<QAction*>(qt::winapi::ToQString(item.name));
         ASSERT_NE(action, nullptr);
-        auto* menu = window_->findChild<QMenu*>(platform::ToQString(item.parent));
+        auto* menu = window_->findChild<QMenu*>(qt::winapi::ToQString(item.parent));
         ASSERT_NE(menu, nullptr);
         const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
         EXPECT_GE(menu->actionGeometry(const_cast<QAction*>(action)).width(),
@@ -212,7 +212,7 @@ TEST_P(WindowTextsTest, NoFrameBorderOrLineCrossesAText)
         if (control.kind != forms::ControlKind::Frame)
             continue;
         SCOPED_TRACE(forms::DesignName(control));
-        auto* frame = platform::FindControl<QGroupBox>(window_.get(), control.name, control.index);
+        auto* frame = qt::winapi::FindControl<QGroupBox>(window_.get(), control.name, control.index);
         ASSERT_NE(frame, nullptr);
         QStyleOptionGroupBox option;
         option.initFrom(frame);
@@ -236,18 +236,23 @@ TEST_P(WindowTextsTest, NoFrameBorderOrLineCrossesAText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsTest,
-    ::testing::Values(
-        FormWindow{&forms::frmMain,
-            [](statement::Statement& statement, QWidget*) { return std::make_unique<mainwin::MainWindow>(statement); }},
+    ::testing::Values(FormWindow{&forms::frmMain,
+                          [](statement::Statement& statement, QWidget*) {
+                              return std::make_unique<qt::mainwin::MainWindow>(statement);
+                          }},
         FormWindow{&forms::frmAbout,
-            [](statement::Statement&, QWidget* owner) { return std::make_unique<mainwin::AboutBox>(owner); }},
+            [](statement::Statement&, QWidget* owner) { return std::make_unique<qt::mainwin::AboutBox>(owner); }},
         FormWindow{&forms::frmTel,
-            [](statement::Statement& statement, QWidget*) { return std::make_unique<details::TelWindow>(statement); }},
+            [](statement::Statement& statement, QWidget*) {
+                return std::make_unique<qt::details::TelWindow>(statement);
+            }},
         FormWindow{&forms::frmDup,
-            [](statement::Statement& statement, QWidget*) { return std::make_unique<details::DupWindow>(statement); }},
+            [](statement::Statement& statement, QWidget*) {
+                return std::make_unique<qt::details::DupWindow>(statement);
+            }},
         FormWindow{&forms::frmAnalysis,
             [](statement::Statement& statement, QWidget*) {
-                return std::make_unique<analysis::AnalysisWindow>(statement, std::nullopt);
+                return std::make_unique<qt::analysis::AnalysisWindow>(statement, std::nullopt);
             }}),
     [](const auto& info) { return std::string(info.param.form->name); });
 

@@ -85,11 +85,11 @@ TEST(JapaneseQtTexts, TheOpenDialogAndItsMessageSpeakJapaneseWithPlainButtons)
         dialog->reject();
     });
 
-    platform::OpenFileName ofn;
+    qt::winapi::OpenFileName ofn;
     ofn.owner = &owner;
     ofn.title = QStringLiteral("開く");
-    ofn.flags = platform::OFN_PATHMUSTEXIST | platform::OFN_FILEMUSTEXIST;
-    EXPECT_FALSE(platform::GetOpenFileNameA(ofn));
+    ofn.flags = qt::winapi::OFN_PATHMUSTEXIST | qt::winapi::OFN_FILEMUSTEXIST;
+    EXPECT_FALSE(qt::winapi::GetOpenFileNameA(ofn));
 
     EXPECT_EQ(dialogButtons, (std::vector<SeenButton>{{"キャンセル"}, {"開く(&O)"}}));
     EXPECT_TRUE(dialogLabels.contains(QStringLiteral("ファイル名(&N):"))) << dialogLabels.join(u'|').toStdString();
@@ -144,10 +144,10 @@ TEST(JapaneseQtTexts, TheOpenDialogsFileListGivesTypesAndTimesInJapanese)
         if (window)
             window->close();
     });
-    platform::OpenFileName ofn;
+    qt::winapi::OpenFileName ofn;
     ofn.owner = &owner;
-    ofn.flags = platform::OFN_FILEMUSTEXIST;
-    EXPECT_FALSE(platform::GetOpenFileNameA(ofn));
+    ofn.flags = qt::winapi::OFN_FILEMUSTEXIST;
+    EXPECT_FALSE(qt::winapi::GetOpenFileNameA(ofn));
 
     // Name, size, type, time changed.
     ASSERT_EQ(folder.size(), 4) << folder.join(u'|').toStdString();
@@ -166,8 +166,8 @@ TEST(JapaneseQtTexts, AMessageBoxHasAPlainOkButton)
         if (window)
             window->close();
     });
-    platform::ShowMessageBox(&owner, QStringLiteral("読み込みを中止しました。"), QStringLiteral("Marrowick"),
-        platform::MessageBoxIcon::Warning);
+    qt::winapi::ShowMessageBox(&owner, QStringLiteral("読み込みを中止しました。"), QStringLiteral("Marrowick"),
+        qt::winapi::MessageBoxIcon::Warning);
     EXPECT_EQ(buttons, std::vector<SeenButton>{{"OK"}});
 }
 

@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+using namespace qt::winapi;
+using namespace locale;
 
 namespace {
 

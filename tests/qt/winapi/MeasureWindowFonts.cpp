@@ -28,7 +28,7 @@ struct Room {
 
 QString Shown(std::u16string_view caption)
 {
-    return platform::ToQString(caption).remove(u'&');
+    return qt::winapi::ToQString(caption).remove(u'&');
 }
 
 std::vector<Room> Rooms(const QFontMetrics& metrics)
@@ -37,14 +37,14 @@ std::vector<Room> Rooms(const QFontMetrics& metrics)
     const int button
         = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + style->pixelMetric(QStyle::PM_DefaultFrameWidth));
     const int header = 2 * style->pixelMetric(QStyle::PM_HeaderMargin);
-    const int frame = 2 * platform::WindowStyle::kCaptionIndent;
+    const int frame = 2 * qt::winapi::WindowStyle::kCaptionIndent;
     std::vector<Room> rooms;
     for (const forms::Form* form :
         {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup, &forms::frmAnalysis}) {
         for (const forms::Control& control : form->controls) {
             const QString text = Shown(control.caption);
             const int width = metrics.horizontalAdvance(text);
-            const int room = platform::ToPixels(control.rect.width);
+            const int room = qt::winapi::ToPixels(control.rect.width);
             switch (control.kind) {
             case forms::ControlKind::Frame:
                 rooms.push_back({"frame", text, width + frame, room});
@@ -53,7 +53,7 @@ std::vector<Room> Rooms(const QFontMetrics& metrics)
                 if (control.wordWrap) {
                     const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
                     rooms.push_back(
-                        {"wrapped label (height)", text, wrapped.height(), platform::ToPixels(control.rect.height)});
+                        {"wrapped label (height)", text, wrapped.height(), qt::winapi::ToPixels(control.rect.height)});
                 } else {
                     rooms.push_back({"label", text, width, room});
                 }
@@ -70,7 +70,7 @@ std::vector<Room> Rooms(const QFontMetrics& metrics)
             for (const forms::Column& column : control.columns) {
                 const QString headerText = Shown(column.header);
                 rooms.push_back({"header", headerText, metrics.horizontalAdvance(headerText) + header,
-                    platform::ToPixels(column.width)});
+                    qt::winapi::ToPixels(column.width)});
             }
         }
     }
@@ -95,8 +95,8 @@ void Measure(const QFont& font)
     std::printf("  %d of %zu texts fit\n", fitting, rooms.size());
     // A summary box keeps a frame and a margin of two pixels on each side; a
     // list cell three pixels on each side.
-    const int box = platform::ToPixels(1215) - 8;
-    const int column = platform::ToPixels(1800) - 6;
+    const int box = qt::winapi::ToPixels(1215) - 8;
+    const int column = qt::winapi::ToPixels(1800) - 6;
     std::printf("  values: \"03-0142-7788\" %d / %d (txtTelNum), \"2003/04/01 17:37:45\" %d / %d (list column)\n",
         metrics.horizontalAdvance(QStringLiteral("03-0142-7788")), box,
         metrics.horizontalAdvance(QStringLiteral("2003/04/01 17:37:45")), column);
@@ -107,7 +107,7 @@ void Measure(const QFont& font)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(new platform::WindowStyle);
+    QApplication::setStyle(new qt::winapi::WindowStyle);
     int pixels = 12;
     int stretch = 100;
     int next = 1;

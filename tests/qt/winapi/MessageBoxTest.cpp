@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::MessageBoxIcon;
+using qt::winapi::MessageBoxIcon;
 
 struct IconCase {
     MessageBoxIcon icon;
@@ -42,7 +42,7 @@ TEST_P(MessageBoxIconTest, ShowsTextCaptionAndIconModalToItsOwnerUntilOk)
         box->button(QMessageBox::Ok)->click();
     });
 
-    platform::ShowMessageBox(
+    qt::winapi::ShowMessageBox(
         &owner, QStringLiteral("読み込みを中止しました。"), QStringLiteral("Marrowick"), GetParam().icon);
 
     ASSERT_TRUE(sawBox);
@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxIconTest,
 TEST(MessageBoxHandlerTest, AHandlerAnswersInsteadOfTheBoxUntilReset)
 {
     int calls = 0;
-    platform::SetMessageBoxHandler([&](QWidget*, const QString&, const QString&, MessageBoxIcon) { ++calls; });
-    platform::ShowMessageBox(nullptr, QStringLiteral("a"), QStringLiteral("b"), MessageBoxIcon::Warning);
-    platform::SetMessageBoxHandler({});
+    qt::winapi::SetMessageBoxHandler([&](QWidget*, const QString&, const QString&, MessageBoxIcon) { ++calls; });
+    qt::winapi::ShowMessageBox(nullptr, QStringLiteral("a"), QStringLiteral("b"), MessageBoxIcon::Warning);
+    qt::winapi::SetMessageBoxHandler({});
     EXPECT_EQ(calls, 1);
 
     bool boxShown = false;
@@ -73,7 +73,7 @@ TEST(MessageBoxHandlerTest, AHandlerAnswersInsteadOfTheBoxUntilReset)
         if (window)
             window->close();
     });
-    platform::ShowMessageBox(nullptr, QStringLiteral("a"), QStringLiteral("b"), MessageBoxIcon::Warning);
+    qt::winapi::ShowMessageBox(nullptr, QStringLiteral("a"), QStringLiteral("b"), MessageBoxIcon::Warning);
     EXPECT_TRUE(boxShown);
     EXPECT_EQ(calls, 1);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using platform::OpenFileName;
+using qt::winapi::OpenFileName;
 
 const QChar kNul(u'\0');
 
@@ -34,7 +34,7 @@ class NameFiltersTest : public ::testing::TestWithParam<NameFilterCase> { };
 
 TEST_P(NameFiltersTest, EachDescriptionAndPatternPairBecomesOneNameFilter)
 {
-    EXPECT_EQ(platform::NameFiltersFromFilter(GetParam().filter), GetParam().nameFilters);
+    EXPECT_EQ(qt::winapi::NameFiltersFromFilter(GetParam().filter), GetParam().nameFilters);
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, NameFiltersTest,
@@ -116,7 +116,7 @@ protected:
         ofn.owner = &owner_;
         ofn.filter = Filter({"CSV ファイル (*.csv)", "*.csv", "すべてのファイル", "*.*"});
         ofn.title = QStringLiteral("開く");
-        ofn.flags = platform::OFN_PATHMUSTEXIST | platform::OFN_FILEMUSTEXIST;
+        ofn.flags = qt::winapi::OFN_PATHMUSTEXIST | qt::winapi::OFN_FILEMUSTEXIST;
         return ofn;
     }
 
@@ -137,7 +137,7 @@ TEST_F(OpenFileDialogTest, ShowsTheAskedDialogAndGivesTheChosenPathWhole)
     OpenFileName ofn = statementRecord();
     SeenDialog seen;
     AnswerDialog(seen, path);
-    ASSERT_TRUE(platform::GetOpenFileNameA(ofn));
+    ASSERT_TRUE(qt::winapi::GetOpenFileNameA(ofn));
 
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title, QStringLiteral("開く"));
@@ -158,7 +158,7 @@ TEST_F(OpenFileDialogTest, AFilterIndexSelectsThatPair)
     ofn.filterIndex = 2;
     SeenDialog seen;
     AnswerDialog(seen, path);
-    ASSERT_TRUE(platform::GetOpenFileNameA(ofn));
+    ASSERT_TRUE(qt::winapi::GetOpenFileNameA(ofn));
     EXPECT_EQ(seen.selectedNameFilter, QStringLiteral("すべてのファイル (*)"));
     EXPECT_EQ(ofn.file, QDir::toNativeSeparators(path));
 }
@@ -168,27 +168,27 @@ TEST_F(OpenFileDialogTest, CancellingGivesFalseAndLeavesTheRecord)
     OpenFileName ofn = statementRecord();
     SeenDialog seen;
     AnswerDialog(seen, QString());
-    EXPECT_FALSE(platform::GetOpenFileNameA(ofn));
+    EXPECT_FALSE(qt::winapi::GetOpenFileNameA(ofn));
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(ofn.file.isEmpty());
 }
 
 TEST_F(OpenFileDialogTest, AHandlerAnswersInsteadOfTheDialogUntilReset)
 {
-    platform::SetOpenFileNameHandler([](OpenFileName& ofn) {
+    qt::winapi::SetOpenFileNameHandler([](OpenFileName& ofn) {
         ofn.file = QStringLiteral("/chosen.csv");
         return true;
     });
     OpenFileName ofn = statementRecord();
-    const bool chosen = platform::GetOpenFileNameA(ofn);
-    platform::SetOpenFileNameHandler({});
+    const bool chosen = qt::winapi::GetOpenFileNameA(ofn);
+    qt::winapi::SetOpenFileNameHandler({});
     EXPECT_TRUE(chosen);
     EXPECT_EQ(ofn.file, QStringLiteral("/chosen.csv"));
 
     SeenDialog seen;
     AnswerDialog(seen, QString());
     OpenFileName again = statementRecord();
-    EXPECT_FALSE(platform::GetOpenFileNameA(again));
+    EXPECT_FALSE(qt::winapi::GetOpenFileNameA(again));
     EXPECT_TRUE(seen.shown);
 }
 
@@ -224,7 +224,7 @@ TEST_F(OpenFileDialogTest, WritesNothingInTheUsersFolders)
         ofn.initialDir = dir_.path();
         SeenDialog seen;
         AnswerDialog(seen, answer);
-        EXPECT_EQ(platform::GetOpenFileNameA(ofn), !answer.isEmpty());
+        EXPECT_EQ(qt::winapi::GetOpenFileNameA(ofn), !answer.isEmpty());
         EXPECT_TRUE(seen.shown);
     }
     const QStringList written = EntriesUnder(home.path());

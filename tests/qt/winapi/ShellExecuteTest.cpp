@@ -56,8 +56,8 @@ class ShellExecuteCaseTest : public ShellExecuteTest, public ::testing::WithPara
 TEST_P(ShellExecuteCaseTest, OpensAddressesAndFilesWithTheDesktopOnlyForOpen)
 {
     const ShellCase& c = GetParam();
-    const std::intptr_t result = platform::ShellExecuteA(
-        nullptr, c.operation, c.file, QString(), QDir::toNativeSeparators(dir_.path()), platform::SW_SHOWNORMAL);
+    const std::intptr_t result = qt::winapi::ShellExecuteA(
+        nullptr, c.operation, c.file, QString(), QDir::toNativeSeparators(dir_.path()), qt::winapi::SW_SHOWNORMAL);
     if (c.opens) {
         EXPECT_GT(result, 32);
         ASSERT_EQ(recorder_.opened.size(), 1U);
@@ -72,17 +72,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShellExecuteCaseTest,
         ShellCase{"AnyCaseOfOpen", "OPEN", "http://marrowick.example/a?b=c", true, 0},
         ShellCase{"NoOperation", "", "https://marrowick.example/", true, 0},
         ShellCase{"RelativeFile", "open", "readme.txt", true, 0},
-        ShellCase{"MissingFile", "open", "missing.txt", false, platform::SE_ERR_FNF},
-        ShellCase{"NoFile", "open", "", false, platform::SE_ERR_FNF},
-        ShellCase{"UnknownOperation", "print", "readme.txt", false, platform::SE_ERR_NOASSOC}),
+        ShellCase{"MissingFile", "open", "missing.txt", false, qt::winapi::SE_ERR_FNF},
+        ShellCase{"NoFile", "open", "", false, qt::winapi::SE_ERR_FNF},
+        ShellCase{"UnknownOperation", "print", "readme.txt", false, qt::winapi::SE_ERR_NOASSOC}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellExecuteTest, AnAddressOpensAsWrittenAndAFileFromTheGivenFolder)
 {
-    platform::ShellExecuteA(nullptr, QStringLiteral("Open"), QStringLiteral("https://marrowick.example/a b"), QString(),
-        QString(), platform::SW_SHOWNORMAL);
-    platform::ShellExecuteA(nullptr, QStringLiteral("Open"), QStringLiteral("readme.txt"), QString(),
-        QDir::toNativeSeparators(dir_.path()), platform::SW_SHOWNORMAL);
+    qt::winapi::ShellExecuteA(nullptr, QStringLiteral("Open"), QStringLiteral("https://marrowick.example/a b"),
+        QString(), QString(), qt::winapi::SW_SHOWNORMAL);
+    qt::winapi::ShellExecuteA(nullptr, QStringLiteral("Open"), QStringLiteral("readme.txt"), QString(),
+        QDir::toNativeSeparators(dir_.path()), qt::winapi::SW_SHOWNORMAL);
     ASSERT_EQ(recorder_.opened.size(), 2U);
     EXPECT_EQ(recorder_.opened[0], QUrl(QStringLiteral("https://marrowick.example/a b")));
     EXPECT_EQ(recorder_.opened[1], QUrl::fromLocalFile(dir_.filePath(QStringLiteral("readme.txt"))));
@@ -91,20 +91,20 @@ TEST_F(ShellExecuteTest, AnAddressOpensAsWrittenAndAFileFromTheGivenFolder)
 TEST_F(ShellExecuteTest, AHandlerAnswersInsteadOfTheDesktopUntilReset)
 {
     QString seenFile;
-    platform::SetShellExecuteHandler(
+    qt::winapi::SetShellExecuteHandler(
         [&](QWidget*, const QString&, const QString& file, const QString&, const QString&, int) -> std::intptr_t {
             seenFile = file;
             return 5;
         });
-    const std::intptr_t handled = platform::ShellExecuteA(nullptr, QStringLiteral("Open"),
-        QStringLiteral("https://marrowick.example/"), QString(), QString(), platform::SW_SHOWNORMAL);
-    platform::SetShellExecuteHandler({});
+    const std::intptr_t handled = qt::winapi::ShellExecuteA(nullptr, QStringLiteral("Open"),
+        QStringLiteral("https://marrowick.example/"), QString(), QString(), qt::winapi::SW_SHOWNORMAL);
+    qt::winapi::SetShellExecuteHandler({});
     EXPECT_EQ(handled, 5);
     EXPECT_EQ(seenFile, QStringLiteral("https://marrowick.example/"));
     EXPECT_TRUE(recorder_.opened.empty());
 
-    platform::ShellExecuteA(nullptr, QStringLiteral("Open"), QStringLiteral("https://marrowick.example/"), QString(),
-        QString(), platform::SW_SHOWNORMAL);
+    qt::winapi::ShellExecuteA(nullptr, QStringLiteral("Open"), QStringLiteral("https://marrowick.example/"), QString(),
+        QString(), qt::winapi::SW_SHOWNORMAL);
     EXPECT_EQ(recorder_.opened.size(), 1U);
 }
 

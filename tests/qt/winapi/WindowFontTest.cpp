@@ -10,7 +10,7 @@ namespace {
 
 TEST(WindowFont, IsMsUiGothicOrTheInstalledStandInWithLinesTwelvePixelsApart)
 {
-    const QFont font = platform::WindowFont();
+    const QFont font = qt::winapi::WindowFont();
     const QString family = QFontInfo(font).family();
     EXPECT_TRUE(family == QStringLiteral("MS UI Gothic") || family == QStringLiteral(MARROWICK_UI_FONT_FAMILY))
         << family.toStdString() << " is drawn: the font's package is missing";
@@ -19,7 +19,7 @@ TEST(WindowFont, IsMsUiGothicOrTheInstalledStandInWithLinesTwelvePixelsApart)
 
 TEST(WindowFont, IsTheFontOfMenusAndDialogsToo)
 {
-    const QString family = QFontInfo(platform::WindowFont()).family();
+    const QString family = QFontInfo(qt::winapi::WindowFont()).family();
     for (const char* kind : {"QMenu", "QMenuBar", "QMessageBox", "QFileDialog", "QHeaderView", "QLineEdit"})
         EXPECT_EQ(QFontInfo(QApplication::font(kind)).family(), family) << kind;
 }

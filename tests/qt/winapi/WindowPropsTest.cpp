@@ -6,10 +6,10 @@
 
 #include <memory>
 
-using platform::GetPropA;
-using platform::PropNames;
-using platform::RemovePropA;
-using platform::SetPropA;
+using qt::winapi::GetPropA;
+using qt::winapi::PropNames;
+using qt::winapi::RemovePropA;
+using qt::winapi::SetPropA;
 
 TEST(WindowProps, AValueStaysUntilRemovedAndRemovingGivesIt)
 {

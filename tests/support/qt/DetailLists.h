@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-inline std::vector<std::string> ColumnTexts(const platform::ListView& list, int column)
+inline std::vector<std::string> ColumnTexts(const qt::winapi::ListView& list, int column)
 {
     std::vector<std::string> texts;
     for (int row = 0; row < list.ItemCount(); ++row)
@@ -24,7 +24,7 @@ inline std::vector<std::string> ColumnTexts(const platform::ListView& list, int 
     return texts;
 }
 
-inline int ColumnOf(const platform::ListView& list, const QString& header)
+inline int ColumnOf(const qt::winapi::ListView& list, const QString& header)
 {
     for (int column = 0; column < list.model()->columnCount(); ++column)
         if (list.model()->headerData(column, Qt::Horizontal).toString() == header)
@@ -34,7 +34,7 @@ inline int ColumnOf(const platform::ListView& list, const QString& header)
 }
 
 // Clicks the middle of a column's header, as a user does; the window must be shown.
-inline void ClickHeader(platform::ListView& list, int column)
+inline void ClickHeader(qt::winapi::ListView& list, int column)
 {
     QHeaderView* header = list.header();
     const int section = column - 1;

@@ -19,8 +19,8 @@ public:
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QApplication>(argc, argv);
-        platform::InstallJapaneseQtTranslations(*application_);
-        platform::UseWindowLook();
+        qt::winapi::InstallJapaneseQtTranslations(*application_);
+        qt::winapi::UseWindowLook();
     }
 
     void TearDown() override { application_.reset(); }

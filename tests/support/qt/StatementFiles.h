@@ -18,7 +18,7 @@ inline QString WriteStatement(const QString& path, std::u16string_view text)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    const std::string bytes = platform::cp932::Encode(text);
+    const std::string bytes = locale::cp932::Encode(text);
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return path;
 }
