@@ -222,6 +222,12 @@ std::size_t SequenceLength(std::string_view bytes, char32_t& codePoint)
 
 } // namespace
 
+std::size_t ValidSequenceLength(std::string_view bytes)
+{
+    char32_t codePoint;
+    return SequenceLength(bytes, codePoint);
+}
+
 bool IsValid(std::string_view bytes)
 {
     char32_t codePoint;

@@ -55,6 +55,11 @@ namespace utf8 {
 /// True when bytes are valid UTF-8 (no overlong forms, no surrogates).
 bool IsValid(std::string_view bytes);
 
+/// The length of the valid sequence at the start of bytes (which must not be
+/// empty), or 0 when they start none: then Decode gives U+FFFD for the first
+/// byte alone and reads on from the next.
+std::size_t ValidSequenceLength(std::string_view bytes);
+
 /// Decodes UTF-8; an invalid sequence decodes to U+FFFD.
 std::u16string Decode(std::string_view bytes);
 

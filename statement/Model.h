@@ -147,6 +147,16 @@ private:
     std::vector<Value> values_;
 };
 
+/// Where a load met bytes that are no character in the file's encoding (in
+/// UTF-16, also a lone surrogate and an odd last byte), each read as U+FFFD.
+struct ReplacedBytes {
+    int places = 0; // none when every byte was read as a character
+    int firstLine = 0; // the line of the first place, from 1
+    std::u16string firstLineText; // that line's text, cut around the place when long
+
+    bool operator==(const ReplacedBytes&) const = default;
+};
+
 /// What the viewer holds of the statement it last read.
 struct Statement {
     StatementSummary summary;
@@ -159,6 +169,8 @@ struct Statement {
     /// last load came upon, complete or not: none means the file was no
     /// statement, however empty a statement may be.
     int recordsFound = 0;
+    /// The bytes the last load could not read as text, shown as U+FFFD.
+    ReplacedBytes replaced;
 };
 
 } // namespace statement

@@ -49,6 +49,16 @@ std::u16string Quoted(std::u16string_view text)
     return u"「" + shown + u"」";
 }
 
+// A text already cut to length, quoted on one line.
+std::u16string QuotedWhole(std::u16string text)
+{
+    for (char16_t& c : text) {
+        if (c < u' ')
+            c = u' ';
+    }
+    return u"「" + text + u"」";
+}
+
 std::u16string Number(std::int64_t value)
 {
     return FormatGrouped(value);
@@ -240,6 +250,21 @@ LoadFailure RecordMessages::UnreadableEncoding() const
             + u"」は読み込めない文字コード（UTF-32、または BOM のない UTF-16）で書かれているため開けません。\n"
               u"Shift_JIS（CP932）、UTF-8、BOM 付きの UTF-16 のファイルを開けます。",
         0};
+}
+
+LoadFailure RecordMessages::NotText() const
+{
+    return {u"ファイル「" + fileName_
+            + u"」は明細書のファイルではありません。\n文字のファイルにはない NUL のバイトを含んでいます"
+              u"（プログラムや画像など、文字ではないファイルです）。",
+        0};
+}
+
+std::u16string RecordMessages::ReplacedBytesNotice(const ReplacedBytes& replaced) const
+{
+    return u"ファイル「" + fileName_ + u"」には文字として読めないバイトが " + Number(replaced.places)
+        + u" か所あり、「\uFFFD」に置き換えて読み込みました。\n最初の箇所は " + Number(replaced.firstLine)
+        + u" 行目です: " + QuotedWhole(replaced.firstLineText);
 }
 
 std::u16string RecordMessages::NoStatementRecords() const

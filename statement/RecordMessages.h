@@ -32,9 +32,13 @@ public:
     LoadFailure NotARegularFile(SpecialFile kind) const;
     LoadFailure TooLarge() const;
     LoadFailure UnreadableEncoding() const;
+    /// A file with NUL bytes that is no UTF-16 or UTF-32 text.
+    LoadFailure NotText() const;
 
     /// Not a failure: the notice that a file read whole held no statement record.
     std::u16string NoStatementRecords() const;
+    /// Not a failure either: the notice that a load read bytes as U+FFFD.
+    std::u16string ReplacedBytesNotice(const ReplacedBytes& replaced) const;
 
 private:
     LoadFailure InFile(int line, std::u16string_view detail) const;

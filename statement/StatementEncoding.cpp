@@ -16,20 +16,31 @@ constexpr std::string_view kUtf32LittleEndianBom = std::string_view("\xFF\xFE\0\
 constexpr std::string_view kUtf32BigEndianBom = std::string_view("\0\0\xFE\xFF", 4);
 
 // UTF-16 and UTF-32 write the ASCII of a statement (digits, commas, line ends)
-// with a 0x00 byte beside each character. Text in a single-byte or multibyte
-// encoding holds 0x00 only where a file is damaged, never at every other byte.
+// with 0x00 bytes beside each character: UTF-32 with two in every group of
+// four at the same places, UTF-16 with one at every other byte and hardly any
+// between them. Other binary data (an executable, a picture) holds 0x00 too,
+// but scattered over every place alike.
 bool LooksLikeWideText(std::string_view bytes)
 {
     // The start of the file shows it; a wide text is wide throughout.
     bytes = bytes.substr(0, 64 * 1024);
-    std::size_t nulsAtEven = 0;
-    std::size_t nulsAtOdd = 0;
+    std::size_t nulsAt[4] = {};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\0')
-            ++(i % 2 == 0 ? nulsAtEven : nulsAtOdd);
+            ++nulsAt[i % 4];
     }
+    const std::size_t groups = bytes.size() / 4;
+    const auto mostly = [](std::size_t count, std::size_t of) { return of > 0 && count * 10 >= of * 9; };
+    const bool utf32 = (mostly(nulsAt[2], groups) && mostly(nulsAt[3], groups))
+        || (mostly(nulsAt[0], groups) && mostly(nulsAt[1], groups));
+    if (utf32)
+        return true;
     const std::size_t pairs = bytes.size() / 2;
-    return pairs > 0 && std::max(nulsAtEven, nulsAtOdd) * 2 >= pairs;
+    const std::size_t nulsAtEven = nulsAt[0] + nulsAt[2];
+    const std::size_t nulsAtOdd = nulsAt[1] + nulsAt[3];
+    const std::size_t more = std::max(nulsAtEven, nulsAtOdd);
+    const std::size_t fewer = std::min(nulsAtEven, nulsAtOdd);
+    return pairs > 0 && more * 2 >= pairs && fewer * 8 <= more;
 }
 
 bool IsPrivateUse(char16_t unit)
@@ -85,20 +96,49 @@ Detected Detect(std::string_view bytes)
 {
     if (bytes.starts_with(kUtf32LittleEndianBom) || bytes.starts_with(kUtf32BigEndianBom))
         return {StatementEncoding::Unreadable, {}};
-    if (bytes.starts_with(kUtf8Bom))
-        return {StatementEncoding::Utf8, {}};
     if (bytes.starts_with(kUtf16LittleEndianBom))
         return {StatementEncoding::Utf16LittleEndian, {}};
     if (bytes.starts_with(kUtf16BigEndianBom))
         return {StatementEncoding::Utf16BigEndian, {}};
-    if (LooksLikeWideText(bytes))
+    if (!bytes.starts_with(kUtf8Bom) && LooksLikeWideText(bytes))
         return {StatementEncoding::Unreadable, {}};
+    // No text in code page 932 or UTF-8 holds a NUL byte.
+    if (bytes.find('\0') != std::string_view::npos)
+        return {StatementEncoding::NotText, {}};
+    if (bytes.starts_with(kUtf8Bom))
+        return {StatementEncoding::Utf8, {}};
     std::optional<std::u16string> text = Utf8TextIfNotCp932(bytes);
     const StatementEncoding encoding = text ? StatementEncoding::Utf8 : StatementEncoding::Cp932;
     return {encoding, std::move(text)};
 }
 
+std::string_view MarkOf(StatementEncoding encoding)
+{
+    switch (encoding) {
+    case StatementEncoding::Utf8:
+        return kUtf8Bom;
+    case StatementEncoding::Utf16LittleEndian:
+        return kUtf16LittleEndianBom;
+    case StatementEncoding::Utf16BigEndian:
+        return kUtf16BigEndianBom;
+    case StatementEncoding::Cp932:
+    case StatementEncoding::Unreadable:
+    case StatementEncoding::NotText:
+        break;
+    }
+    return {};
+}
+
 } // namespace
+
+std::size_t TextStart(std::string_view bytes, StatementEncoding encoding)
+{
+    const std::string_view mark = MarkOf(encoding);
+    std::size_t start = 0;
+    while (!mark.empty() && bytes.substr(start).starts_with(mark))
+        start += mark.size();
+    return start;
+}
 
 StatementEncoding DetectStatementEncoding(std::string_view bytes)
 {
@@ -109,17 +149,19 @@ std::optional<std::u16string> DecodeStatementText(std::string_view bytes)
 {
     using locale::utf16::ByteOrder;
     Detected detected = Detect(bytes);
+    const std::string_view text = bytes.substr(TextStart(bytes, detected.encoding));
     switch (detected.encoding) {
     case StatementEncoding::Unreadable:
+    case StatementEncoding::NotText:
         return std::nullopt;
     case StatementEncoding::Utf16LittleEndian:
-        return locale::utf16::Decode(bytes.substr(kUtf16LittleEndianBom.size()), ByteOrder::LittleEndian);
+        return locale::utf16::Decode(text, ByteOrder::LittleEndian);
     case StatementEncoding::Utf16BigEndian:
-        return locale::utf16::Decode(bytes.substr(kUtf16BigEndianBom.size()), ByteOrder::BigEndian);
+        return locale::utf16::Decode(text, ByteOrder::BigEndian);
     case StatementEncoding::Utf8:
         if (detected.utf8Text)
             return std::move(detected.utf8Text);
-        return locale::utf8::Decode(bytes.substr(kUtf8Bom.size()));
+        return locale::utf8::Decode(text);
     case StatementEncoding::Cp932:
         break;
     }

@@ -15,6 +15,9 @@ enum class StatementEncoding {
     Utf16BigEndian,
     /// UTF-32, or UTF-16 without a byte-order mark: refused.
     Unreadable,
+    /// Bytes with NUL among them that are no wide text (an executable, a
+    /// picture, an archive): no statement file, refused.
+    NotText,
 };
 
 /// The encoding of the whole file. A byte-order mark decides; otherwise the
@@ -23,8 +26,13 @@ enum class StatementEncoding {
 /// to look like them (see the source for the rule).
 StatementEncoding DetectStatementEncoding(std::string_view bytes);
 
+/// Where the text of bytes in their encoding starts: after the byte-order
+/// mark, and after any more marks right behind it (as a tool that adds one to
+/// a file that has one already writes them), which are read as one.
+std::size_t TextStart(std::string_view bytes, StatementEncoding encoding);
+
 /// The text of statement bytes in the encoding DetectStatementEncoding finds,
-/// without its byte-order mark; bytes that are not valid in it become U+FFFD.
+/// without its byte-order marks; bytes that are not valid in it become U+FFFD.
 /// Nothing for an encoding that is not read.
 std::optional<std::u16string> DecodeStatementText(std::string_view bytes);
 

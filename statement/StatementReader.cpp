@@ -5,6 +5,7 @@
 #include "statement/FieldReader.h"
 #include "statement/FixedForms.h"
 #include "statement/RecordMessages.h"
+#include "statement/ReplacedBytes.h"
 #include "statement/StatementEncoding.h"
 #include "statement/StatementFile.h"
 
@@ -427,23 +428,25 @@ std::u16string PathText(const std::filesystem::path& path)
 // are decoded. UTF-16 is decoded whole first.
 LoadResult ReadRecords(std::string_view bytes, std::u16string_view fileName, Statement& statement)
 {
-    switch (DetectStatementEncoding(bytes)) {
+    const StatementEncoding encoding = DetectStatementEncoding(bytes);
+    const std::string_view text = bytes.substr(TextStart(bytes, encoding));
+    switch (encoding) {
     case StatementEncoding::Unreadable:
         return RecordMessages(fileName).UnreadableEncoding();
+    case StatementEncoding::NotText:
+        return RecordMessages(fileName).NotText();
     case StatementEncoding::Utf16LittleEndian:
-    case StatementEncoding::Utf16BigEndian: {
-        const std::optional<std::u16string> text = DecodeStatementText(bytes);
-        return RecordLoop<Utf16Fields>(*text, fileName, statement).Run();
-    }
-    case StatementEncoding::Utf8: {
-        constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-        const std::size_t start = bytes.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
-        return RecordLoop<Utf8Fields>(bytes.substr(start), fileName, statement).Run();
-    }
+    case StatementEncoding::Utf16BigEndian:
+        statement.replaced = FindReplacedBytes(text, encoding);
+        return RecordLoop<Utf16Fields>(*DecodeStatementText(bytes), fileName, statement).Run();
+    case StatementEncoding::Utf8:
+        statement.replaced = FindReplacedBytes(text, encoding);
+        return RecordLoop<Utf8Fields>(text, fileName, statement).Run();
     case StatementEncoding::Cp932:
         break;
     }
-    return RecordLoop<Cp932Fields>(bytes, fileName, statement).Run();
+    statement.replaced = FindReplacedBytes(text, encoding);
+    return RecordLoop<Cp932Fields>(text, fileName, statement).Run();
 }
 
 // Steps shared by both ways in: empty the tables, let the windows close, read,
@@ -453,6 +456,7 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
     statement.telDetails.Clear();
     statement.dupDetails.Clear();
     statement.recordsFound = 0;
+    statement.replaced = {};
     statement.summaryWritten.Clear();
     if (callbacks.startOfLoad)
         callbacks.startOfLoad();

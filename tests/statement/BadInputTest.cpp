@@ -182,8 +182,9 @@ std::string OneCallOverTheLimit()
     return CallRecords(TelDetails::kMaxRows + 1);
 }
 
-// A 0x00 byte is a character like any other.
-const std::string kNumberWithNul = "03-1234\0005678"s;
+// No text file holds a 0x00 byte: one is enough to refuse the file before
+// anything is read.
+constexpr const char* kNotAStatementFile = "は明細書のファイルではありません。\n文字のファイルにはない NUL のバイト";
 
 constexpr std::optional<int> kReadsAll; // the load reads the whole file
 
@@ -207,7 +208,7 @@ struct BadInput {
 const BadInput kBadInputs[] = {
     {"empty.csv", nullptr, kReadsAll, "", 0, 0, {}},
     {"header-only.csv", nullptr, kReadsAll, "", 0, 0, {}},
-    {"binary-noise.bin", nullptr, kReadsAll, "", 0, 0, {}},
+    {"binary-noise.bin", nullptr, 0, kNotAStatementFile, 0, 0, {}},
     // The quote never closes, so everything after it would be one field and no record.
     {"unterminated-quote.csv", nullptr, 1, "1 行目で読み込みを中止しました。\nこの行で始まる項目の引用符", 0, 0, {}},
     {"no-statement-records.csv", nullptr, kReadsAll, "", 0, 0, {}},
@@ -220,10 +221,8 @@ const BadInput kBadInputs[] = {
     {"utf16-without-bom.csv", nullptr, 0, "読み込めない文字コード（UTF-32、または BOM のない UTF-16）", 0, 0, {}},
     {"utf32.csv", nullptr, 0, "読み込めない文字コード（UTF-32、または BOM のない UTF-16）", 0, 0, {}},
     {"lone-lead-byte.csv", nullptr, kReadsAll, "", 0, 0, {{&StatementSummary::txtTotal, "3500\xEF\xBF\xBD"}}},
-    {"nul-in-field.csv", nullptr, kReadsAll, "", 0, 0,
-        {{&StatementSummary::txtTelNum, kNumberWithNul}, {&StatementSummary::txtDateStart, "2003/03/01"},
-            {&StatementSummary::txtDateEnd, "2003/03/31"}}},
-    {"nul-in-charge.csv", nullptr, 2, "「8 0」", 1, 0, {}},
+    {"nul-in-field.csv", nullptr, 0, kNotAStatementFile, 0, 0, {}},
+    {"nul-in-charge.csv", nullptr, 0, kNotAStatementFile, 0, 0, {}},
     {"date-feb-30.csv", nullptr, 2, "通話開始日時", 1, 0, {}},
     {"date-month-13.csv", nullptr, 2, "接続開始日時", 0, 1, {}},
     {"charge-32768.csv", nullptr, 2, "「32768」", 1, 0, {}},

@@ -35,6 +35,15 @@ struct EncodingCase {
     const char* area; // the call's area as read; nullptr when the file is refused
 };
 
+// Words of the message that refuses a file.
+constexpr std::u16string_view kNotInAReadEncoding = u"UTF-32、または BOM のない UTF-16";
+constexpr std::u16string_view kNotAStatementFile = u"明細書のファイルではありません";
+
+std::u16string_view RefusalOf(StatementEncoding encoding)
+{
+    return encoding == StatementEncoding::NotText ? kNotAStatementFile : kNotInAReadEncoding;
+}
+
 void PrintTo(const EncodingCase& c, std::ostream* out)
 {
     *out << c.name;
@@ -67,6 +76,30 @@ const EncodingCase kEncodingCases[] = {
     {"Utf32LittleEndianWithBom", "\xFF\xFE\0\0"s + "1\0\0\0"s + "2\0\0\0"s, StatementEncoding::Unreadable, nullptr},
     {"Utf32BigEndianWithBom", "\0\0\xFE\xFF"s + "\0\0\0001"s + "\0\0\0002"s, StatementEncoding::Unreadable, nullptr},
     {"Utf32WithoutBom", "1\0\0\0"s + ",\0\0\0"s + "2\0\0\0"s, StatementEncoding::Unreadable, nullptr},
+    {"Utf32BigEndianWithoutBom", "\0\0\0001"s + "\0\0\0,"s + "\0\0\0002"s, StatementEncoding::Unreadable, nullptr},
+    // A tool that adds a mark to a file that has one already: the marks are one.
+    {"Utf8WithTwoBoms", "\xEF\xBB\xBF\xEF\xBB\xBF" + kCall, StatementEncoding::Utf8, "那覇"},
+    {"Utf16LittleEndianWithTwoBoms", "\xFF\xFE\xFF\xFE" + Utf16(U16(kCall), false),
+        StatementEncoding::Utf16LittleEndian, "那覇"},
+    {"Utf16BigEndianWithThreeBoms", "\xFE\xFF\xFE\xFF\xFE\xFF" + Utf16(U16(kCall), true),
+        StatementEncoding::Utf16BigEndian, "那覇"},
+    // No text in code page 932 or UTF-8 holds a NUL byte, however few.
+    {"NulInCp932Text", kCall + "\0"s + kCall, StatementEncoding::NotText, nullptr},
+    {"NulInUtf8TextWithBom", "\xEF\xBB\xBF" + kCall + "\0"s, StatementEncoding::NotText, nullptr},
+    // Binary data holds NUL bytes at every place, more at some than at others
+    // (here as often as in the start of a shared library): no wide text.
+    {"BinaryData",
+        [] {
+            std::string bytes;
+            for (int i = 0; i < 4096; ++i)
+                bytes += std::string("\x7F\0\0\0"
+                                     "A\x10\0\0"
+                                     "\0\x8B\x05\0"
+                                     "\xE8\x01\x02\0",
+                    16);
+            return bytes;
+        }(),
+        StatementEncoding::NotText, nullptr},
 };
 
 class StatementEncodingCases : public testing::TestWithParam<EncodingCase> { };
@@ -81,7 +114,8 @@ TEST_P(StatementEncodingCases, AreReadInTheirEncodingOrRefused)
     if (!c.area) {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->line, 0);
-        EXPECT_NE(failure->message.find(u"UTF-32"), std::u16string::npos) << locale::utf8::Encode(failure->message);
+        EXPECT_NE(failure->message.find(RefusalOf(c.encoding)), std::u16string::npos)
+            << locale::utf8::Encode(failure->message);
         EXPECT_FALSE(statement.telDetails.HasRows());
         return;
     }
@@ -140,6 +174,18 @@ TEST(StatementEncoding, ReadsInvalidUtf16AsReplacement)
                               "5\x00"
                               "\n"s;
     ASSERT_EQ(DecodeStatementText(bytes), std::optional<std::u16string>(u"02,\uFFFD,15\uFFFD"));
+}
+
+// An executable is the binary file most at hand: this test's own program.
+TEST(StatementEncoding, RefusesAnExecutableAsNoStatementFile)
+{
+    Statement statement;
+    const LoadResult failure = LoadStatement(MARROWICK_OWN_PROGRAM, statement);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 0);
+    EXPECT_NE(failure->message.find(kNotAStatementFile), std::u16string::npos)
+        << locale::utf8::Encode(failure->message);
+    EXPECT_EQ(statement.recordsFound, 0);
 }
 
 } // namespace
