@@ -92,17 +92,28 @@ struct Detected {
     std::optional<std::u16string> utf8Text; // decoded already while deciding
 };
 
+// True when UTF-16 bytes hold the character U+0000.
+bool HasNulUnit(std::string_view bytes)
+{
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        if (bytes[i] == '\0' && bytes[i + 1] == '\0')
+            return true;
+    }
+    return false;
+}
+
+// No text holds the character U+0000, in whatever encoding.
 Detected Detect(std::string_view bytes)
 {
     if (bytes.starts_with(kUtf32LittleEndianBom) || bytes.starts_with(kUtf32BigEndianBom))
         return {StatementEncoding::Unreadable, {}};
-    if (bytes.starts_with(kUtf16LittleEndianBom))
-        return {StatementEncoding::Utf16LittleEndian, {}};
-    if (bytes.starts_with(kUtf16BigEndianBom))
-        return {StatementEncoding::Utf16BigEndian, {}};
+    for (const auto& [mark, encoding] : {std::pair{kUtf16LittleEndianBom, StatementEncoding::Utf16LittleEndian},
+             std::pair{kUtf16BigEndianBom, StatementEncoding::Utf16BigEndian}}) {
+        if (bytes.starts_with(mark))
+            return {HasNulUnit(bytes.substr(mark.size())) ? StatementEncoding::NotText : encoding, {}};
+    }
     if (!bytes.starts_with(kUtf8Bom) && LooksLikeWideText(bytes))
         return {StatementEncoding::Unreadable, {}};
-    // No text in code page 932 or UTF-8 holds a NUL byte.
     if (bytes.find('\0') != std::string_view::npos)
         return {StatementEncoding::NotText, {}};
     if (bytes.starts_with(kUtf8Bom))

@@ -15,7 +15,7 @@ enum class StatementEncoding {
     Utf16BigEndian,
     /// UTF-32, or UTF-16 without a byte-order mark: refused.
     Unreadable,
-    /// Bytes with NUL among them that are no wide text (an executable, a
+    /// Bytes with the character U+0000 among them (an executable, a
     /// picture, an archive): no statement file, refused.
     NotText,
 };

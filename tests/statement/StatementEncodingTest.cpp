@@ -85,6 +85,7 @@ const EncodingCase kEncodingCases[] = {
         StatementEncoding::Utf16BigEndian, "那覇"},
     // No text in code page 932 or UTF-8 holds a NUL byte, however few.
     {"NulInCp932Text", kCall + "\0"s + kCall, StatementEncoding::NotText, nullptr},
+    {"NulInUtf16TextWithBom", "\xFF\xFE" + Utf16(U16(kCall), false) + "\0\0"s, StatementEncoding::NotText, nullptr},
     {"NulInUtf8TextWithBom", "\xEF\xBB\xBF" + kCall + "\0"s, StatementEncoding::NotText, nullptr},
     // Binary data holds NUL bytes at every place, more at some than at others
     // (here as often as in the start of a shared library): no wide text.
