@@ -61,8 +61,9 @@ TEST(DetailSortDriver, SortsByTheColumnKeyInTheGivenOrder)
 TEST(DetailSortDriver, ACellTakesPartWithAtMostIts31FirstBytes)
 {
     const std::u16string kanji16 = u"東京都千代田区霞が関一丁目二番地";
+    const std::u16string aKanji16 = std::u16string(u"a").append(kanji16);
     qt::winapi::ListView list;
-    Fill(list, {kanji16, u"a" + kanji16, u"3:07"});
+    Fill(list, {kanji16, aKanji16, u"3:07"});
 
     struct Expected {
         std::u16string text;
@@ -70,7 +71,7 @@ TEST(DetailSortDriver, ACellTakesPartWithAtMostIts31FirstBytes)
     };
     const std::vector<Expected> expected = {
         {kanji16.substr(0, 15), 30}, // the 16th character would be cut in half
-        {u"a" + kanji16.substr(0, 15), 31},
+        {aKanji16.substr(0, 16), 31},
         {u"3:07", 4},
     };
     for (int row = 0; row < 3; ++row) {
