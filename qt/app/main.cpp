@@ -4,39 +4,33 @@
 #include "qt/winapi/QtTranslations.h"
 #include "qt/winapi/WindowStyle.h"
 #include "statement/Model.h"
+#include "viewer/Usage.h"
 
 #include <QApplication>
 #include <QFile>
 
 #include <cstdio>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace {
-
-constexpr std::string_view kUsageText = "使い方: marrowick [--] [FILE]\n"
-                                        "電話の利用明細を表示します。利用明細のファイル FILE を指定すると、"
-                                        "起動してすぐ「開く」と同じように読み込みます。\n"
-                                        "  --help     この説明を表示します\n"
-                                        "  --version  バージョンを表示します\n"
-                                        "  --         以後の引数をファイル名として扱います (\"-\" で始まる名前のため)\n"
-                                        "Qt のオプション (-platform など) も使えます。\n";
 
 enum ExitCode { kClosed = 0, kWrongArguments = 2 };
 
 // The exit code of a command line that asks for no window, or nothing.
 std::optional<int> AnswerWithoutWindow(const cmdline::CommandLine& line)
 {
+    const std::string usage = viewer::UsageText(true);
     switch (line.request) {
     case cmdline::Request::Version:
         std::fputs(cmdline::VersionLine("marrowick").c_str(), stdout);
         return kClosed;
     case cmdline::Request::Help:
-        std::fwrite(kUsageText.data(), 1, kUsageText.size(), stdout);
+        std::fputs(usage.c_str(), stdout);
         return kClosed;
     case cmdline::Request::Wrong:
         std::fputs(("marrowick: " + line.fault + "\n").c_str(), stderr);
-        std::fwrite(kUsageText.data(), 1, kUsageText.size(), stderr);
+        std::fputs(usage.c_str(), stderr);
         return kWrongArguments;
     case cmdline::Request::Run:
         break;

@@ -10,14 +10,11 @@
 #include "qt/winapi/MessageBox.h"
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
-#include "statement/RecordMessages.h"
-#include "statement/StatementReader.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -28,6 +25,8 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace qt::mainwin {
 namespace {
@@ -38,23 +37,26 @@ std::filesystem::path FileSystemPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// The one local file that a drop carries, or empty.
+// The statement file that a drop carries, or empty.
 QString DroppedFile(const QMimeData* mime)
 {
     if (!mime || !mime->hasUrls())
         return {};
-    const QList<QUrl> urls = mime->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return {};
-    const QString path = urls.first().toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
+    std::vector<std::filesystem::path> files;
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files.push_back(FileSystemPath(url.toLocalFile()));
+    }
+    const std::optional<std::filesystem::path> file = viewer::Viewer::DroppedStatement(files);
+    return file ? QFile::decodeName(file->c_str()) : QString();
 }
 
 } // namespace
 
 MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
     : QMainWindow(parent)
-    , statement_(statement)
+    , viewer_(statement, *this)
     , detailWindows_(new details::DetailWindows(statement, this))
     , analysisWindow_(new qt::analysis::AnalysisWindowOpener(statement, this))
 {
@@ -73,18 +75,6 @@ MainWindow::MainWindow(statement::Statement& statement, QWidget* parent)
 
     buildControls();
     buildMenus();
-    summaryBoxes_ = {{
-        {&statement::StatementSummary::txtTelNum, txtTelNum},
-        {&statement::StatementSummary::txtDateStart, txtDateStart},
-        {&statement::StatementSummary::txtDateEnd, txtDateEnd},
-        {&statement::StatementSummary::txtTotal, txtTotal},
-        {&statement::StatementSummary::txtCountTel, txtCountTel},
-        {&statement::StatementSummary::txtTimeTel, txtTimeTel},
-        {&statement::StatementSummary::txtSubtotalTel, txtSubtotalTel},
-        {&statement::StatementSummary::txtCountDup, txtCountDup},
-        {&statement::StatementSummary::txtTimeDup, txtTimeDup},
-        {&statement::StatementSummary::txtSubtotalDup, txtSubtotalDup},
-    }};
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -117,9 +107,9 @@ void MainWindow::buildControls()
     txtSubtotalDup = box("txtSubtotalDup");
 
     cmdDetailsTel = qt::winapi::FindControl<QPushButton>(this, "cmdDetailsTel");
-    connect(cmdDetailsTel, &QPushButton::clicked, this, &MainWindow::showTelDetails);
+    connect(cmdDetailsTel, &QPushButton::clicked, this, [this] { viewer_.cmdDetailsTelClick(); });
     cmdDetailsDup = qt::winapi::FindControl<QPushButton>(this, "cmdDetailsDup");
-    connect(cmdDetailsDup, &QPushButton::clicked, this, &MainWindow::showDupDetails);
+    connect(cmdDetailsDup, &QPushButton::clicked, this, [this] { viewer_.cmdDetailsDupClick(); });
 }
 
 void MainWindow::buildMenus()
@@ -128,45 +118,25 @@ void MainWindow::buildMenus()
     const auto item = [this](std::string_view name) { return qt::winapi::FindControl<QAction>(this, name); };
     mnuFile = qt::winapi::FindControl<QMenu>(this, "mnuFile");
     mnuOpen = item("mnuOpen");
-    connect(mnuOpen, &QAction::triggered, this, &MainWindow::openCommand);
+    connect(mnuOpen, &QAction::triggered, this, [this] { viewer_.mnuOpenClick(); });
     mnuSepFile1 = item("mnuSepFile1");
     mnuExit = item("mnuExit");
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuExit, &QAction::triggered, this, [this] { viewer_.mnuExitClick(); });
 
     mnuView = qt::winapi::FindControl<QMenu>(this, "mnuView");
     mnuAnalysis = item("mnuAnalysis");
-    connect(mnuAnalysis, &QAction::triggered, this, &MainWindow::showAnalysis);
+    connect(mnuAnalysis, &QAction::triggered, this, [this] { viewer_.mnuAnalysisClick(); });
 
     mnuHelp = qt::winapi::FindControl<QMenu>(this, "mnuHelp");
     mnuShowHelp = item("mnuShowHelp");
     mnuSepHelp1 = item("mnuSepHelp1");
     mnuAbout = item("mnuAbout");
-    connect(mnuAbout, &QAction::triggered, this, &MainWindow::showAbout);
-}
-
-void MainWindow::openCommand()
-{
-    const QString path = ShowOpenDialog(this, StatementFileFilter());
-    if (!path.isEmpty())
-        openStatement(path);
+    connect(mnuAbout, &QAction::triggered, this, [this] { viewer_.mnuAboutClick(); });
 }
 
 void MainWindow::openStatement(const QString& path)
 {
-    statement::LoadCallbacks callbacks;
-    callbacks.startOfLoad = [this] { closeStatementWindows(); };
-    callbacks.endOfLoad = [this] { endOfLoad(); };
-    const statement::LoadResult failure = statement::LoadStatement(FileSystemPath(path), statement_, callbacks);
-    analysisWindow_->loadEnded(failure);
-    if (failure) {
-        qt::winapi::ShowMessageBox(this, QString::fromStdU16String(failure->message), QStringLiteral("Marrowick"),
-            qt::winapi::MessageBoxIcon::Warning);
-    } else if (statement_.recordsFound == 0) {
-        // Read whole but no statement: say so, lest it pass for an empty one.
-        const std::u16string notice = statement::RecordMessages(path.toStdU16String()).NoStatementRecords();
-        qt::winapi::ShowMessageBox(this, QString::fromStdU16String(notice), QStringLiteral("Marrowick"),
-            qt::winapi::MessageBoxIcon::Information);
-    }
+    viewer_.OpenStatement(FileSystemPath(path));
 }
 
 void MainWindow::openStatementLater(const QString& path)
@@ -175,48 +145,78 @@ void MainWindow::openStatementLater(const QString& path)
         this, [this, path] { openStatement(path); }, Qt::QueuedConnection);
 }
 
-void MainWindow::endOfLoad()
+std::filesystem::path MainWindow::ShowOpenDialog(std::u16string_view filter)
 {
-    for (const SummaryBox& summary : summaryBoxes_) {
-        summary.box->setText(QString::fromStdU16String(statement_.summary.*summary.value));
-        summary.box->setCursorPosition(0); // a value wider than its box shows its start
-    }
-    cmdDetailsTel->setEnabled(statement_.telDetails.HasRows());
-    cmdDetailsDup->setEnabled(statement_.dupDetails.HasRows());
-    // A failed load is analysed too: the window says what is missing.
-    mnuAnalysis->setEnabled(true);
+    const QString path = mainwin::ShowOpenDialog(this, QString::fromUtf16(filter.data(), std::ssize(filter)));
+    return path.isEmpty() ? std::filesystem::path() : FileSystemPath(path);
 }
 
-void MainWindow::showTelDetails()
+void MainWindow::SetBoxText(std::string_view name, std::u16string_view text)
+{
+    auto* box = qt::winapi::FindControl<QLineEdit>(this, name);
+    box->setText(QString::fromUtf16(text.data(), std::ssize(text)));
+    box->setCursorPosition(0); // a value wider than its box shows its start
+}
+
+void MainWindow::SetEnabled(std::string_view name, bool enabled)
+{
+    if (auto* control = qt::winapi::FindControl<QObject>(this, name)) {
+        if (auto* widget = qobject_cast<QWidget*>(control))
+            widget->setEnabled(enabled);
+        else if (auto* action = qobject_cast<QAction*>(control))
+            action->setEnabled(enabled);
+    }
+}
+
+void MainWindow::ShowMessage(const viewer::Message& message)
+{
+    const qt::winapi::MessageBoxIcon icon = message.kind == viewer::MessageKind::Information
+        ? qt::winapi::MessageBoxIcon::Information
+        : qt::winapi::MessageBoxIcon::Warning;
+    qt::winapi::ShowMessageBox(
+        this, QString::fromStdU16String(message.text), QString::fromStdU16String(message.title), icon);
+}
+
+void MainWindow::ShowTelWindow()
 {
     detailWindows_->showTel();
 }
 
-void MainWindow::showDupDetails()
+void MainWindow::ShowDupWindow()
 {
     detailWindows_->showDup();
 }
 
-void MainWindow::showAnalysis()
+void MainWindow::CloseDetailWindows()
 {
+    detailWindows_->closeAll();
+}
+
+void MainWindow::ShowAnalysisWindow(const statement::LoadResult& lastLoad)
+{
+    analysisWindow_->loadEnded(lastLoad);
     analysisWindow_->show();
 }
 
-void MainWindow::closeStatementWindows()
+void MainWindow::CloseAnalysisWindow()
 {
-    detailWindows_->closeAll();
     analysisWindow_->close();
 }
 
-void MainWindow::showAbout()
+void MainWindow::ShowAboutBox()
 {
     AboutBox about(this);
     about.exec();
 }
 
+void MainWindow::CloseMainWindow()
+{
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    closeStatementWindows();
+    viewer_.frmMainClosing();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "viewer/MainWindowView.h"
+#include "viewer/Viewer.h"
+
 #include <QMainWindow>
 
 #include <array>
-#include <string>
 
 class QAction;
 class QGroupBox;
@@ -14,7 +16,6 @@ class QPushButton;
 
 namespace statement {
 struct Statement;
-struct StatementSummary;
 } // namespace statement
 
 namespace qt::details {
@@ -28,10 +29,11 @@ class AnalysisWindowOpener;
 namespace qt::mainwin {
 
 /// frmMain: the summary of the statement last read, the commands to open a
-/// statement and the buttons that list its calls and its connections.
-class MainWindow : public QMainWindow {
-    Q_OBJECT
-
+/// statement and the buttons that list its calls and its connections. What
+/// each command does and what a load shows is the viewer's; the window shows
+/// what it is told. It has no signals or slots of its own, so it goes
+/// without Q_OBJECT (and moc).
+class MainWindow : public QMainWindow, private viewer::MainWindowView {
 public:
     /// statement is what the window shows; it must outlive the window.
     explicit MainWindow(statement::Statement& statement, QWidget* parent = nullptr);
@@ -50,26 +52,23 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private slots:
-    void openCommand();
-    void showAbout();
-    void showTelDetails();
-    void showDupDetails();
-    void showAnalysis();
-
 private:
-    struct SummaryBox {
-        std::u16string statement::StatementSummary::*value;
-        QLineEdit* box;
-    };
-
     void buildControls();
     void buildMenus();
 
-    void closeStatementWindows();
-    void endOfLoad();
+    std::filesystem::path ShowOpenDialog(std::u16string_view filter) override;
+    void SetBoxText(std::string_view box, std::u16string_view text) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void ShowMessage(const viewer::Message& message) override;
+    void ShowTelWindow() override;
+    void ShowDupWindow() override;
+    void CloseDetailWindows() override;
+    void ShowAnalysisWindow(const statement::LoadResult& lastLoad) override;
+    void CloseAnalysisWindow() override;
+    void ShowAboutBox() override;
+    void CloseMainWindow() override;
 
-    statement::Statement& statement_;
+    viewer::Viewer viewer_;
     details::DetailWindows* detailWindows_ = nullptr;
     qt::analysis::AnalysisWindowOpener* analysisWindow_ = nullptr;
     QWidget* client_ = nullptr;
@@ -104,9 +103,6 @@ private:
     QAction* mnuShowHelp = nullptr;
     QAction* mnuSepHelp1 = nullptr;
     QAction* mnuAbout = nullptr;
-
-    /// The ten text boxes in reading order, with the summary value each shows.
-    std::array<SummaryBox, 10> summaryBoxes_{};
 };
 
 } // namespace qt::mainwin

@@ -4,13 +4,6 @@
 
 namespace qt::mainwin {
 
-QString StatementFileFilter()
-{
-    const QChar nul(u'\0');
-    return QStringLiteral("CSV ファイル (*.csv)") + nul + QStringLiteral("*.csv") + nul
-        + QStringLiteral("すべてのファイル") + nul + QStringLiteral("*.*") + nul;
-}
-
 QString ShowOpenDialog(QWidget* owner, const QString& filter)
 {
     qt::winapi::OpenFileName ofn;

@@ -6,9 +6,6 @@ class QWidget;
 
 namespace qt::mainwin {
 
-/// The open dialog's filter text: statement files first, then every file.
-QString StatementFileFilter();
-
 /// Asks for an existing file, in a dialog titled "開く" owned by owner: the
 /// chosen file's full path, or empty when the user cancelled.
 QString ShowOpenDialog(QWidget* owner, const QString& filter);

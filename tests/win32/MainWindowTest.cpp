@@ -267,6 +267,26 @@ TEST_F(MainWindowTest, AFailingFileShowsTheMessageOwnedByTheWindowAndKeepsWhatWa
     EXPECT_EQ(buttonsEnabled(), std::make_pair(true, false));
 }
 
+TEST_F(MainWindowTest, AFileWithNoStatementRecordIsSaidSoAndKeepsTheSummary)
+{
+    openThroughDialog(win32test::SamplePath("2003-06-week.csv"));
+    const std::vector<std::string> before = boxTexts();
+    const std::wstring path
+        = folder_.WriteStatement(L"addresses.csv", {"氏名,住所,電話番号", "山田,東京,03-1234-5678"});
+    openThroughDialog(path);
+    ASSERT_EQ(messages_.size(), 1U);
+    const MessageShown& message = messages_.front();
+    EXPECT_EQ(message.owner, window_.window());
+    EXPECT_EQ(message.caption, "Marrowick");
+    EXPECT_EQ(message.type, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_NE(message.text.find("\\addresses.csv」には明細のレコードが一つもありませんでした。\n"
+                                "利用明細のファイルかどうか確かめてください。"),
+        std::string::npos)
+        << message.text;
+    EXPECT_EQ(boxTexts(), before);
+    EXPECT_EQ(buttonsEnabled(), std::make_pair(false, false));
+}
+
 TEST_F(MainWindowTest, AMissingFileIsReportedByNameAndChangesNoValue)
 {
     openThroughDialog(win32test::SamplePath("2003-06-week.csv"));

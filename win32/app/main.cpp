@@ -1,5 +1,6 @@
 #include "cmdline/CommandLine.h"
 #include "statement/Model.h"
+#include "viewer/Usage.h"
 #include "win32/mainwin/MainWindow.h"
 
 #include <windows.h>
@@ -11,14 +12,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view kUsageText
-    = "使い方: marrowick [--] [FILE]\n"
-      "電話の利用明細を表示します。利用明細のファイル FILE を指定すると、"
-      "起動してすぐ「開く」と同じように読み込みます。\n"
-      "  --help     この説明を表示します\n"
-      "  --version  バージョンを表示します\n"
-      "  --         以後の引数をファイル名として扱います (\"-\" で始まる名前のため)\n";
 
 enum ExitCode { kClosed = 0, kNoWindow = 1, kWrongArguments = 2 };
 
@@ -52,10 +45,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
         Print(stdout, cmdline::VersionLine("marrowick"));
         return kClosed;
     case cmdline::Request::Help:
-        Print(stdout, kUsageText);
+        Print(stdout, viewer::UsageText(false));
         return kClosed;
     case cmdline::Request::Wrong:
-        Print(stderr, "marrowick: " + line.fault + "\n" + std::string(kUsageText));
+        Print(stderr, "marrowick: " + line.fault + "\n" + viewer::UsageText(false));
         return kWrongArguments;
     case cmdline::Request::Run:
         break;

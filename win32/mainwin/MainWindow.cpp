@@ -1,8 +1,6 @@
 #include "win32/mainwin/MainWindow.h"
 
 #include "forms/Forms.h"
-#include "statement/StatementReader.h"
-#include "statement/WindowsPath.h"
 #include "win32/ids/ControlIds.h"
 #include "win32/ids/ResourceIds.h"
 #include "win32/mainwin/AboutBox.h"
@@ -16,8 +14,9 @@
 
 #include <shellapi.h>
 
-#include <array>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -29,25 +28,6 @@ constexpr const wchar_t* kClassName = L"Marrowick.frmMain";
 // message box does not hold up the program the file came from.
 constexpr UINT kOpenPendingFile = WM_APP + 1;
 
-struct SummaryBox {
-    std::u16string statement::StatementSummary::*value;
-    int id;
-};
-
-// The ten text boxes in reading order, with the summary value each shows.
-constexpr std::array<SummaryBox, 10> kSummaryBoxes{{
-    {&statement::StatementSummary::txtTelNum, IDC_txtTelNum},
-    {&statement::StatementSummary::txtDateStart, IDC_txtDateStart},
-    {&statement::StatementSummary::txtDateEnd, IDC_txtDateEnd},
-    {&statement::StatementSummary::txtTotal, IDC_txtTotal},
-    {&statement::StatementSummary::txtCountTel, IDC_txtCountTel},
-    {&statement::StatementSummary::txtTimeTel, IDC_txtTimeTel},
-    {&statement::StatementSummary::txtSubtotalTel, IDC_txtSubtotalTel},
-    {&statement::StatementSummary::txtCountDup, IDC_txtCountDup},
-    {&statement::StatementSummary::txtTimeDup, IDC_txtTimeDup},
-    {&statement::StatementSummary::txtSubtotalDup, IDC_txtSubtotalDup},
-}};
-
 bool IsLine(int id)
 {
     return id >= IDC_linSubtotal_0 && id <= IDC_linSubtotal_4;
@@ -56,7 +36,7 @@ bool IsLine(int id)
 } // namespace
 
 MainWindow::MainWindow(statement::Statement& statement, std::function<void()> onClosed)
-    : statement_(statement)
+    : viewer_(statement, *this)
     , onClosed_(std::move(onClosed))
     , detailWindows_(statement)
 {
@@ -153,7 +133,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
-        detailWindows_.closeAll();
+        viewer_.frmMainClosing();
         DestroyWindow(window_);
         return 0;
     default:
@@ -224,19 +204,19 @@ void MainWindow::Command(int id)
 {
     switch (id) {
     case IDC_mnuOpen:
-        openCommand();
+        viewer_.mnuOpenClick();
         break;
     case IDC_mnuExit:
-        SendMessageW(window_, WM_CLOSE, 0, 0);
+        viewer_.mnuExitClick();
         break;
     case IDC_mnuAbout:
-        showAbout();
+        viewer_.mnuAboutClick();
         break;
     case IDC_cmdDetailsTel:
-        detailWindows_.showTel();
+        viewer_.cmdDetailsTelClick();
         break;
     case IDC_cmdDetailsDup:
-        detailWindows_.showDup();
+        viewer_.cmdDetailsDupClick();
         break;
     default:
         break;
@@ -252,21 +232,9 @@ bool MainWindow::PreTranslateMessage(MSG& message)
     return (message.hwnd == window_ || IsChild(window_, message.hwnd)) && IsDialogMessageW(window_, &message);
 }
 
-void MainWindow::openCommand()
-{
-    const std::wstring path = ShowOpenDialog(window_, StatementFileFilter());
-    if (!path.empty())
-        openStatement(path);
-}
-
 void MainWindow::openStatement(const std::wstring& path)
 {
-    statement::LoadCallbacks callbacks;
-    callbacks.startOfLoad = [this] { detailWindows_.closeAll(); };
-    callbacks.endOfLoad = [this] { endOfLoad(); };
-    const statement::LoadResult failure = statement::LoadStatement(path, statement_, callbacks);
-    if (failure)
-        win32::winapi::ShowMessageBox(window_, win32::winapi::Wide(failure->message), L"Marrowick", MB_ICONWARNING);
+    viewer_.OpenStatement(path);
 }
 
 void MainWindow::openStatementLater(const std::wstring& path)
@@ -275,35 +243,83 @@ void MainWindow::openStatementLater(const std::wstring& path)
     PostMessageW(window_, kOpenPendingFile, 0, 0);
 }
 
-void MainWindow::endOfLoad()
+std::filesystem::path MainWindow::ShowOpenDialog(std::u16string_view filter)
 {
-    for (const SummaryBox& summary : kSummaryBoxes) {
-        HWND box = GetDlgItem(window_, summary.id);
-        SetWindowTextW(box, win32::winapi::Wide(statement_.summary.*summary.value).c_str());
-        SendMessageW(box, EM_SETSEL, 0, 0); // a value wider than its box shows its start
-    }
-    EnableWindow(GetDlgItem(window_, IDC_cmdDetailsTel), statement_.telDetails.HasRows());
-    EnableWindow(GetDlgItem(window_, IDC_cmdDetailsDup), statement_.dupDetails.HasRows());
+    return mainwin::ShowOpenDialog(window_, win32::winapi::Wide(filter));
 }
 
-void MainWindow::showAbout()
+void MainWindow::SetBoxText(std::string_view name, std::u16string_view text)
 {
-    ShowAboutBox(window_);
+    HWND box = GetDlgItem(window_, win32::winapi::ControlId(name));
+    SetWindowTextW(box, win32::winapi::Wide(text).c_str());
+    SendMessageW(box, EM_SETSEL, 0, 0); // a value wider than its box shows its start
+}
+
+void MainWindow::SetEnabled(std::string_view name, bool enabled)
+{
+    const int id = win32::winapi::ControlId(name);
+    if (id == 0)
+        return;
+    if (HWND control = GetDlgItem(window_, id))
+        EnableWindow(control, enabled);
+    else
+        EnableMenuItem(GetMenu(window_), static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void MainWindow::ShowMessage(const viewer::Message& message)
+{
+    const UINT icon = message.kind == viewer::MessageKind::Information ? MB_ICONINFORMATION : MB_ICONWARNING;
+    win32::winapi::ShowMessageBox(window_, win32::winapi::Wide(message.text), win32::winapi::Wide(message.title), icon);
+}
+
+void MainWindow::ShowTelWindow()
+{
+    detailWindows_.showTel();
+}
+
+void MainWindow::ShowDupWindow()
+{
+    detailWindows_.showDup();
+}
+
+void MainWindow::CloseDetailWindows()
+{
+    detailWindows_.closeAll();
+}
+
+void MainWindow::ShowAnalysisWindow(const statement::LoadResult&)
+{
+    // This viewer has no totals window.
+}
+
+void MainWindow::CloseAnalysisWindow()
+{
+}
+
+void MainWindow::ShowAboutBox()
+{
+    mainwin::ShowAboutBox(window_);
+}
+
+void MainWindow::CloseMainWindow()
+{
+    SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void MainWindow::dropFiles(HDROP drop)
 {
-    // One file is read; a drop of several, or of a folder, is not a statement.
-    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
-        const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    std::vector<std::filesystem::path> files;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
         std::wstring path(length + 1, L'\0');
-        DragQueryFileW(drop, 0, path.data(), length + 1);
+        DragQueryFileW(drop, i, path.data(), length + 1);
         path.resize(length);
-        const DWORD attributes = GetFileAttributesW(statement::WindowsFilePath(path).c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-            openStatementLater(path);
+        files.emplace_back(std::move(path));
     }
     DragFinish(drop);
+    if (const std::optional<std::filesystem::path> file = viewer::Viewer::DroppedStatement(files))
+        openStatementLater(file->wstring());
 }
 
 } // namespace win32::mainwin

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "viewer/MainWindowView.h"
+#include "viewer/Viewer.h"
 #include "win32/details/DetailWindows.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,8 +19,10 @@ struct Statement;
 namespace win32::mainwin {
 
 /// frmMain: the summary of the statement last read, the commands to open a
-/// statement and the buttons that list its calls and its connections.
-class MainWindow {
+/// statement and the buttons that list its calls and its connections. What
+/// each command does and what a load shows is the viewer's; the window shows
+/// what it is told.
+class MainWindow : private viewer::MainWindowView {
 public:
     /// statement is what the window shows and must outlive the window;
     /// onClosed runs once the window is gone (the program ends there).
@@ -49,12 +54,21 @@ private:
     void BuildMenus();
     void LayOut(UINT dpi);
     void Command(int id);
-    void openCommand();
-    void showAbout();
-    void endOfLoad();
     void dropFiles(HDROP drop);
 
-    statement::Statement& statement_;
+    std::filesystem::path ShowOpenDialog(std::u16string_view filter) override;
+    void SetBoxText(std::string_view box, std::u16string_view text) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void ShowMessage(const viewer::Message& message) override;
+    void ShowTelWindow() override;
+    void ShowDupWindow() override;
+    void CloseDetailWindows() override;
+    void ShowAnalysisWindow(const statement::LoadResult& lastLoad) override;
+    void CloseAnalysisWindow() override;
+    void ShowAboutBox() override;
+    void CloseMainWindow() override;
+
+    viewer::Viewer viewer_;
     std::function<void()> onClosed_;
     details::DetailWindows detailWindows_;
     HWND window_ = nullptr;

@@ -6,12 +6,6 @@
 
 namespace win32::mainwin {
 
-std::wstring StatementFileFilter()
-{
-    using namespace std::string_literals;
-    return L"CSV ファイル (*.csv)\0*.csv\0すべてのファイル\0*.*\0"s;
-}
-
 std::wstring ShowOpenDialog(HWND owner, const std::wstring& filter)
 {
     win32::winapi::OpenFileName ofn;

@@ -6,9 +6,6 @@
 
 namespace win32::mainwin {
 
-/// The open dialog's filters for statements: CSV files, then all files.
-std::wstring StatementFileFilter();
-
 /// Asks the user for a statement file, modal to owner; the full path of the
 /// chosen file, or the empty text when the user cancelled.
 std::wstring ShowOpenDialog(HWND owner, const std::wstring& filter);

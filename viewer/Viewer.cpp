@@ -1,0 +1,146 @@
+#include "viewer/Viewer.h"
+
+#include "locale/CodePage.h"
+#include "statement/Model.h"
+#include "statement/RecordMessages.h"
+#include "viewer/MainWindowView.h"
+
+#ifdef _WIN32
+#include "statement/WindowsPath.h"
+#endif
+
+#include <array>
+#include <system_error>
+
+namespace viewer {
+namespace {
+
+struct SummaryBox {
+    std::string_view box;
+    std::u16string statement::StatementSummary::*value;
+};
+
+// The ten text boxes in reading order, with the summary value each shows.
+constexpr std::array<SummaryBox, 10> kSummaryBoxes{{
+    {"txtTelNum", &statement::StatementSummary::txtTelNum},
+    {"txtDateStart", &statement::StatementSummary::txtDateStart},
+    {"txtDateEnd", &statement::StatementSummary::txtDateEnd},
+    {"txtTotal", &statement::StatementSummary::txtTotal},
+    {"txtCountTel", &statement::StatementSummary::txtCountTel},
+    {"txtTimeTel", &statement::StatementSummary::txtTimeTel},
+    {"txtSubtotalTel", &statement::StatementSummary::txtSubtotalTel},
+    {"txtCountDup", &statement::StatementSummary::txtCountDup},
+    {"txtTimeDup", &statement::StatementSummary::txtTimeDup},
+    {"txtSubtotalDup", &statement::StatementSummary::txtSubtotalDup},
+}};
+
+// The path as messages name it, as the reader names it in its own.
+std::u16string PathText(const std::filesystem::path& path)
+{
+    const std::u8string name = path.u8string();
+    return locale::utf8::Decode(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+}
+
+std::filesystem::file_status Status(const std::filesystem::path& path, std::error_code& error)
+{
+#ifdef _WIN32
+    return std::filesystem::status(statement::WindowsFilePath(path), error);
+#else
+    return std::filesystem::status(path, error);
+#endif
+}
+
+} // namespace
+
+std::u16string_view StatementFileFilter()
+{
+    using namespace std::string_view_literals;
+    return u"CSV ファイル (*.csv)\0*.csv\0すべてのファイル\0*.*\0"sv;
+}
+
+Viewer::Viewer(statement::Statement& statement, MainWindowView& view)
+    : statement_(statement)
+    , view_(view)
+{
+}
+
+void Viewer::mnuOpenClick()
+{
+    const std::filesystem::path path = view_.ShowOpenDialog(StatementFileFilter());
+    if (!path.empty())
+        OpenStatement(path);
+}
+
+void Viewer::OpenStatement(const std::filesystem::path& path)
+{
+    statement::LoadCallbacks callbacks;
+    callbacks.startOfLoad = [this] { CloseStatementWindows(); };
+    callbacks.endOfLoad = [this] { EndOfLoad(); };
+    lastLoad_ = statement::LoadStatement(path, statement_, callbacks);
+    if (lastLoad_) {
+        view_.ShowMessage({MessageKind::Warning, std::u16string(kMessageTitle), lastLoad_->message});
+    } else if (statement_.recordsFound == 0) {
+        // Read whole but no statement: say so, lest it pass for an empty one.
+        view_.ShowMessage({MessageKind::Information, std::u16string(kMessageTitle),
+            statement::RecordMessages(PathText(path)).NoStatementRecords()});
+    }
+}
+
+std::optional<std::filesystem::path> Viewer::DroppedStatement(std::span<const std::filesystem::path> dropped)
+{
+    if (dropped.size() != 1)
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::file_status status = Status(dropped.front(), error);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        return std::nullopt;
+    return dropped.front();
+}
+
+void Viewer::cmdDetailsTelClick()
+{
+    view_.ShowTelWindow();
+}
+
+void Viewer::cmdDetailsDupClick()
+{
+    view_.ShowDupWindow();
+}
+
+void Viewer::mnuAnalysisClick()
+{
+    view_.ShowAnalysisWindow(lastLoad_);
+}
+
+void Viewer::mnuAboutClick()
+{
+    view_.ShowAboutBox();
+}
+
+void Viewer::mnuExitClick()
+{
+    view_.CloseMainWindow();
+}
+
+void Viewer::frmMainClosing()
+{
+    CloseStatementWindows();
+}
+
+void Viewer::CloseStatementWindows()
+{
+    view_.CloseDetailWindows();
+    view_.CloseAnalysisWindow();
+}
+
+void Viewer::EndOfLoad()
+{
+    for (const SummaryBox& summary : kSummaryBoxes)
+        view_.SetBoxText(summary.box, statement_.summary.*summary.value);
+    view_.SetEnabled("cmdDetailsTel", statement_.telDetails.HasRows());
+    view_.SetEnabled("cmdDetailsDup", statement_.dupDetails.HasRows());
+    // A failed load is analysed too: the totals window says what is missing.
+    view_.SetEnabled("mnuAnalysis", true);
+}
+
+} // namespace viewer
