@@ -1,6 +1,7 @@
 #include "dump/AnalysisJson.h"
 
 #include "dump/JsonOut.h"
+#include "dump/LoadFacts.h"
 
 namespace dump {
 namespace {
@@ -51,7 +52,8 @@ void WriteBreakdown(JsonOut& json, std::string_view name, const analysis::Breakd
 
 } // namespace
 
-void WriteAnalysisJson(std::ostream& out, const analysis::StatementAnalysis& analysis)
+void WriteAnalysisJson(
+    std::ostream& out, const statement::Statement& statement, const analysis::StatementAnalysis& analysis)
 {
     JsonOut json(out);
     json.StartObject();
@@ -65,6 +67,7 @@ void WriteAnalysisJson(std::ostream& out, const analysis::StatementAnalysis& ana
     } else {
         json.Null();
     }
+    WriteLoadFacts(json, statement);
     WriteChecks(json, analysis.check);
 
     json.Key("calls");

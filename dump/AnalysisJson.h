@@ -7,9 +7,11 @@
 namespace dump {
 
 /// Writes the totals check and the breakdowns of a statement to out as one
-/// JSON object in UTF-8: {"complete", "error", "checks", "calls": {"byDay",
-/// "byArea", "byKind", "byNumber"}, "connections": {"byDay"}}. A value that
-/// cannot be read is null; counts, seconds and charges (in yen) are integers.
-void WriteAnalysisJson(std::ostream& out, const analysis::StatementAnalysis& analysis);
+/// JSON object in UTF-8: {"complete", "error", "statementRecords", "replaced"
+/// (LoadFacts.h), "checks", "calls": {"byDay", "byArea", "byKind",
+/// "byNumber"}, "connections": {"byDay"}}. A value that cannot be read is
+/// null; counts, seconds and charges (in yen) are integers.
+void WriteAnalysisJson(
+    std::ostream& out, const statement::Statement& statement, const analysis::StatementAnalysis& analysis);
 
 } // namespace dump

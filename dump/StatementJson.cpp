@@ -1,5 +1,7 @@
 #include "dump/StatementJson.h"
 
+#include "dump/LoadFacts.h"
+
 #include "locale/CodePage.h"
 #include "locale/Locale.h"
 
@@ -323,6 +325,7 @@ void WriteStatementJson(std::ostream& out, const statement::Statement& statement
     WriteRows(json, "TelDetails", statement.telDetails);
     WriteRows(json, "DupDetails", statement.dupDetails);
     WriteError(json, failure);
+    WriteLoadFacts(json, statement);
     json.EndObject();
     json.Flush(true);
 }

@@ -5,6 +5,7 @@
 #include "dump/AnalysisJson.h"
 #include "dump/StatementJson.h"
 #include "dump/TextOutput.h"
+#include "statement/RecordMessages.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +30,8 @@ constexpr std::string_view kUsageText
       "  --help     この説明を表示します\n"
       "  --version  バージョンを表示します\n"
       "  --         以後の引数をファイル名として扱います (\"-\" で始まる名前のため)\n"
-      "終了コード: 0 読み込み完了、1 読み込みが途中で止まった (\"error\" に理由)、2 引数の誤り。\n";
+      "終了コード: 0 読み込み完了、1 読み込みが途中で止まったか、明細のレコードが一つもなかった"
+      " (\"error\" に理由)、2 引数の誤り。\n";
 
 enum ExitCode { kLoaded = 0, kLoadFailed = 1, kWrongArguments = 2 };
 
@@ -58,11 +60,16 @@ template <typename Char> int Run(int argc, Char** argv)
     }
 
     statement::Statement statement;
-    const statement::LoadResult failure = statement::LoadStatement(line.files.front(), statement);
+    statement::LoadResult failure = statement::LoadStatement(line.files.front(), statement);
+    // A file without a single statement record is no statement, however empty
+    // a month may be: a script is told so as the viewer tells its user.
+    if (!failure && statement.recordsFound == 0)
+        failure = statement::LoadFailure{
+            statement::RecordMessages(statement::PathText(line.files.front())).NoStatementRecords(), 0};
     dump::TextOutputBuffer buffer(stdout);
     std::ostream out(&buffer);
     if (analysisWanted)
-        dump::WriteAnalysisJson(out, analysis::AnalyseStatement(statement, failure));
+        dump::WriteAnalysisJson(out, statement, analysis::AnalyseStatement(statement, failure));
     else
         dump::WriteStatementJson(out, statement, failure);
     out << '\n' << std::flush;

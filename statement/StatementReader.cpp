@@ -417,12 +417,6 @@ private:
     DecodeBuffer written_;
 };
 
-std::u16string PathText(const std::filesystem::path& path)
-{
-    const std::u8string name = path.u8string();
-    return locale::utf8::Decode(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
-}
-
 // The records of statement bytes, read field by field in their encoding
 // without decoding the text as a whole: only the fields that become values
 // are decoded. UTF-16 is decoded whole first.
@@ -467,6 +461,12 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
 }
 
 } // namespace
+
+std::u16string PathText(const std::filesystem::path& path)
+{
+    const std::u8string name = path.u8string();
+    return locale::utf8::Decode(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+}
 
 LoadResult LoadStatementFromBytes(
     std::string_view bytes, std::u16string_view fileName, Statement& statement, const LoadCallbacks& callbacks)

@@ -32,6 +32,10 @@ using LoadResult = std::optional<LoadFailure>;
 /// file that is not one cannot exhaust memory.
 constexpr std::size_t kMaxStatementBytes = 64 * 1024 * 1024;
 
+/// A path as messages name it. A name whose bytes are no UTF-8 (POSIX
+/// allows any) shows U+FFFD for them; the path itself still opens the file.
+std::u16string PathText(const std::filesystem::path& path);
+
 /// Reads the statement file at path into statement: empties both tables, then
 /// fills them and overwrites the summary values the file sets. Gives the
 /// failure that stopped the load, or nothing when the whole file was read.

@@ -84,6 +84,37 @@ TEST_F(DumpTool, AFailedLoadPrintsWhatWasReadWithTheErrorAndExitsWithOne)
     EXPECT_NE(message.find("25:00:00"), std::string::npos) << message;
 }
 
+// A script cannot take a file that is no statement for a month without calls:
+// the export and the analysis both say so, and the status is 1.
+TEST_F(DumpTool, AFileWithoutAStatementRecordIsNoStatementAndExitsWithOne)
+{
+    struct Case {
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty.csv", ""},
+        {"line-ends.csv", "\r\n\r\n\n"},
+        {"unknown-codes.csv", "99,a,b\r\nAB,c\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path path = WriteFile(c.file, c.bytes);
+        for (const bool analysis : {false, true}) {
+            const ProgramRun run = analysis ? RunDump({"--analysis", Utf8Path(path)}) : RunDump({Utf8Path(path)});
+            EXPECT_EQ(run.status, 1);
+            const json output = json::parse(run.out);
+            EXPECT_EQ(output["statementRecords"], 0);
+            const std::string message = output["error"]["message"].get<std::string>();
+            EXPECT_NE(message.find("明細のレコードが一つもありませんでした"), std::string::npos) << message;
+        }
+    }
+    // A month without calls still has its summary records.
+    const ProgramRun run = RunDump({Utf8Path(WriteFile("no-calls.csv", "02,x,0\r\n"))});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(json::parse(run.out)["statementRecords"], 1);
+}
+
 TEST_F(DumpTool, AFileThatCannotBeOpenedIsAFailedLoad)
 {
     const ProgramRun run = RunDump({Utf8Path(dir_ / "missing.csv")});

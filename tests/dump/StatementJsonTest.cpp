@@ -61,7 +61,9 @@ TEST(StatementJson, WritesEveryValueUnderItsNameInTheViewersOrder)
         "DupDetails": [
             {"DupId": "mrw0142a", "StartTime": "2003/04/05 21:05:28", "Duration": "63:39", "Charge": 220}
         ],
-        "error": null
+        "error": null,
+        "statementRecords": 7,
+        "replaced": null
     })");
     // Compared as text, so that key order and number types (1200, not "1,200"
     // or 1200.0) count too.
@@ -122,7 +124,21 @@ TEST(StatementJson, AFailedLoadKeepsWhatWasReadAndGivesTheMessage)
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"summary", "TelDetails", "DupDetails", "error"}));
+    EXPECT_EQ(keys,
+        (std::vector<std::string>{"summary", "TelDetails", "DupDetails", "error", "statementRecords", "replaced"}));
+}
+
+TEST(StatementJson, SaysWhereBytesWereReadAsReplacementCharacters)
+{
+    // あい in code page 932 after a UTF-8 byte-order mark: no UTF-8.
+    Loaded loaded;
+    loaded.failure = statement::LoadStatementFromBytes("\xEF\xBB\xBF"
+                                                       "02,x,1\r\n02,\x82\xA0\x82\xA2,15\r\n",
+        u"fixture.csv", loaded.statement);
+    const ordered_json json = ordered_json::parse(ExportText(loaded));
+    EXPECT_EQ(json["statementRecords"], 2);
+    EXPECT_EQ(
+        json["replaced"], ordered_json::parse(R"({"places": 4, "line": 2, "text": "02,\uFFFD\uFFFD\uFFFD\uFFFD,15"})"));
 }
 
 TEST(StatementJson, AnExportLargerThanTheWritersBufferIsWrittenWholeOnce)
