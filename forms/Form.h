@@ -33,6 +33,7 @@ enum class ControlKind {
     ImageList, // holds the list's small icons; not shown
     TabStrip, // tabbed pages: each control placed in it is a page, its caption on the page's tab
     Chart, // drawn from the window's data
+    CheckBox, // its caption beside a box the user ticks
 };
 
 enum class Alignment { Left, Centre, Right };
@@ -64,6 +65,7 @@ struct Control {
     bool enabled = true;
     bool wordWrap = false;
     bool defaultButton = false; // pressed by Enter
+    bool checked = false; // a check box ticked when the window opens
     std::span<const Column> columns = {}; // a list view's columns, left to right
 };
 

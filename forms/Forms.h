@@ -14,5 +14,7 @@ extern const Form frmTel;
 extern const Form frmDup;
 /// The totals: the check of the statement against its rows, and the breakdowns.
 extern const Form frmAnalysis;
+/// The Find dialog of the lists: the text, whether case counts, next and previous.
+extern const Form frmFind;
 
 } // namespace forms

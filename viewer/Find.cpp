@@ -166,4 +166,9 @@ std::optional<int> FindRow(
     return std::nullopt;
 }
 
+std::u16string NotFoundText(std::u16string_view text)
+{
+    return u"「" + std::u16string(text) + u"」は見つかりませんでした。";
+}
+
 } // namespace viewer

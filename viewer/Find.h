@@ -38,4 +38,7 @@ using CellTextOf = std::function<std::u16string(int row, int column)>;
 std::optional<int> FindRow(
     const FindText& text, int rowCount, int columnCount, int from, FindDirection direction, const CellTextOf& cellText);
 
+/// What the Find dialog says when no row holds text.
+std::u16string NotFoundText(std::u16string_view text);
+
 } // namespace viewer

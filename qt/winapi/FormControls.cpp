@@ -3,6 +3,7 @@
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,13 @@ QPushButton* MakeButton(const forms::Control& control, QWidget* parent)
     return button;
 }
 
+QCheckBox* MakeCheckBox(const forms::Control& control, QWidget* parent)
+{
+    auto* box = new QCheckBox(ToQString(control.caption), parent);
+    box->setChecked(control.checked);
+    return box;
+}
+
 // A grid line of a frame, in the shadow colour of buttons.
 QWidget* MakeLine(const forms::Line& line, QWidget* parent)
 {
@@ -76,6 +84,8 @@ QWidget* MakeControl(const forms::Control& control, QWidget* parent)
         return MakeTextBox(control, parent);
     case forms::ControlKind::CommandButton:
         return MakeButton(control, parent);
+    case forms::ControlKind::CheckBox:
+        return MakeCheckBox(control, parent);
     case forms::ControlKind::Link:
     case forms::ControlKind::ListView:
     case forms::ControlKind::ImageList:

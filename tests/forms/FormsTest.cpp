@@ -13,7 +13,8 @@ using forms::Control;
 using forms::ControlKind;
 using forms::Form;
 
-const Form* const kForms[] = {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup, &forms::frmAnalysis};
+const Form* const kForms[]
+    = {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup, &forms::frmAnalysis, &forms::frmFind};
 
 bool Inside(const forms::TwipsRect& inner, int width, int height)
 {

@@ -54,7 +54,13 @@
     ELEMENT(lblNotice, 0, 2005) \
     ELEMENT(lblNotice, 1, 2006) \
     CONTROL(cmdOK, 1) \
-    CONTROL(ListView, 3000)
+    CONTROL(ListView, 3000) \
+    CONTROL(lblFind, 4000) \
+    CONTROL(txtFind, 4001) \
+    CONTROL(chkIgnoreCase, 4002) \
+    CONTROL(lblResult, 4003) \
+    CONTROL(cmdFindNext, 1) \
+    CONTROL(cmdFindPrevious, 4004)
 // clang-format on
 
 #define MARROWICK_CONTROL_ID(name, id) IDC_##name = id,

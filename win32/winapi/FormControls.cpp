@@ -111,6 +111,11 @@ void CreateFormControls(HWND window, const forms::Form& form)
             child = CreateChild(
                 window, L"BUTTON", control.caption, control.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, 0, id);
             break;
+        case forms::ControlKind::CheckBox:
+            child = CreateChild(window, L"BUTTON", control.caption, BS_AUTOCHECKBOX, 0, id);
+            if (child && control.checked)
+                SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+            break;
         case forms::ControlKind::ListView:
         case forms::ControlKind::ImageList:
         case forms::ControlKind::TabStrip:

@@ -6,6 +6,7 @@
 #include "qt/analysis/AnalysisWindow.h"
 #include "qt/details/DupWindow.h"
 #include "qt/details/TelWindow.h"
+#include "qt/find/FindDialog.h"
 #include "qt/mainwin/AboutBox.h"
 #include "qt/mainwin/MainWindow.h"
 #include "qt/winapi/FormControls.h"
@@ -16,6 +17,7 @@
 #include "statement/StatementReader.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -161,6 +163,9 @@ TEST_P(WindowTextsTest, EveryCaptionFitsItsControl)
         case forms::ControlKind::CommandButton:
             EXPECT_LE(ButtonWidthFor(static_cast<QPushButton*>(widget)), widget->width());
             break;
+        case forms::ControlKind::CheckBox:
+            EXPECT_LE(static_cast<QCheckBox*>(widget)->sizeHint().width(), widget->width());
+            break;
         case forms::ControlKind::ListView: {
             const auto* list = static_cast<qt::winapi::ListView*>(widget);
             const int margin = list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
@@ -253,6 +258,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsTest,
         FormWindow{&forms::frmAnalysis,
             [](statement::Statement& statement, QWidget*) {
                 return std::make_unique<qt::analysis::AnalysisWindow>(statement, std::nullopt);
+            }},
+        FormWindow{&forms::frmFind,
+            [](statement::Statement&, QWidget* owner) {
+                return std::make_unique<qt::find::FindDialog>(
+                    owner, [](const viewer::FindText&, viewer::FindDirection) { return false; });
             }}),
     [](const auto& info) { return std::string(info.param.form->name); });
 

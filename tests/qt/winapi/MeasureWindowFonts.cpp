@@ -40,7 +40,7 @@ std::vector<Room> Rooms(const QFontMetrics& metrics)
     const int frame = 2 * qt::winapi::WindowStyle::kCaptionIndent;
     std::vector<Room> rooms;
     for (const forms::Form* form :
-        {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup, &forms::frmAnalysis}) {
+        {&forms::frmMain, &forms::frmAbout, &forms::frmTel, &forms::frmDup, &forms::frmAnalysis, &forms::frmFind}) {
         for (const forms::Control& control : form->controls) {
             const QString text = Shown(control.caption);
             const int width = metrics.horizontalAdvance(text);
