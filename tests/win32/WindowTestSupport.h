@@ -5,6 +5,7 @@
 #include "statement/StatementReader.h"
 #include "tests/support/StatementLines.h"
 #include "win32/details/RowsText.h"
+#include "win32/winapi/ListViewText.h"
 
 #include <windows.h>
 
@@ -98,7 +99,7 @@ private:
 /// The text of a cell as the list view holds it (row and column from 0).
 inline std::string CellText(HWND list, int row, int column)
 {
-    return Utf8(win32::details::CellText(list, row, column));
+    return Utf8(win32::winapi::CellText(list, row, column));
 }
 
 inline int RowCount(HWND list)

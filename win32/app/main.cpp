@@ -1,6 +1,7 @@
 #include "cmdline/CommandLine.h"
 #include "statement/Model.h"
 #include "viewer/Usage.h"
+#include "win32/find/FindDialog.h"
 #include "win32/mainwin/MainWindow.h"
 
 #include <windows.h>
@@ -65,7 +66,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
         frmMain.openStatementLater(line.files.front().wstring());
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (frmMain.PreTranslateMessage(message))
+        if (win32::find::FindDialog::PreTranslateMessage(message) || frmMain.PreTranslateMessage(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

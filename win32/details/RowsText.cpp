@@ -1,5 +1,7 @@
 #include "win32/details/RowsText.h"
 
+#include "win32/winapi/ListViewText.h"
+
 #include <commctrl.h>
 
 #include <vector>
@@ -20,23 +22,6 @@ std::wstring HeaderText(HWND list, int column)
 
 } // namespace
 
-std::wstring CellText(HWND list, int row, int subItem)
-{
-    // The control gives no length; grow the buffer until the text fits.
-    std::vector<wchar_t> buffer(256);
-    for (;;) {
-        LVITEMW item{};
-        item.iSubItem = subItem;
-        item.pszText = buffer.data();
-        item.cchTextMax = static_cast<int>(buffer.size());
-        const auto copied = static_cast<std::size_t>(
-            SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
-        if (copied + 1 < buffer.size())
-            return std::wstring(buffer.data(), copied);
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
 std::wstring SelectedRowsText(HWND list)
 {
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
@@ -48,7 +33,7 @@ std::wstring SelectedRowsText(HWND list)
         for (int column = 0; column < columns; ++column) {
             if (column > 0)
                 rows += L'\t';
-            rows += CellText(list, row, column);
+            rows += winapi::CellText(list, row, column);
         }
         rows += L"\r\n";
     }

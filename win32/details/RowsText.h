@@ -6,9 +6,6 @@
 
 namespace win32::details {
 
-/// The text of a cell (row and subItem from 0), however long.
-std::wstring CellText(HWND list, int row, int subItem);
-
 /// The list's headers and its selected rows, in the list's order, as
 /// tab-separated lines ending in CR LF; empty when no row is selected.
 std::wstring SelectedRowsText(HWND list);
