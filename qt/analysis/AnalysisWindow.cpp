@@ -6,6 +6,7 @@
 #include "forms/Forms.h"
 #include "qt/analysis/AnalysisList.h"
 #include "qt/analysis/ChargeChart.h"
+#include "qt/find/ListFinder.h"
 #include "qt/resources/Resources.h"
 #include "qt/winapi/FormControls.h"
 #include "qt/winapi/ListViewControl.h"
@@ -13,6 +14,7 @@
 #include "qt/winapi/WindowFont.h"
 #include "statement/StatementReader.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QResizeEvent>
@@ -92,6 +94,22 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
         tabBreakdowns->addTab(widget, qt::winapi::ToQString(page.caption));
     }
     setTabOrder(lvwCheck, tabBreakdowns);
+    // Find goes through the list that last took the focus or was shown on
+    // its page: the check's list while the chart is shown.
+    lastList_ = lvwCheck;
+    connect(tabBreakdowns, &QTabWidget::currentChanged, this, [this] {
+        if (auto* page = qobject_cast<qt::winapi::ListView*>(tabBreakdowns->currentWidget()))
+            lastList_ = page;
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (auto* list = qobject_cast<qt::winapi::ListView*>(now); list && isAncestorOf(list))
+            lastList_ = list;
+    });
+    new qt::find::ListFinder(this, [this]() -> qt::winapi::ListView* {
+        if (lastList_ && lastList_ != lvwCheck && lastList_ != tabBreakdowns->currentWidget())
+            return lvwCheck; // its page is hidden
+        return lastList_;
+    });
 
     resize(qt::winapi::ToPixels(kForm.clientWidth), qt::winapi::ToPixels(kForm.clientHeight));
     layOut();

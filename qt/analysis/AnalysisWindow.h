@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -47,6 +48,7 @@ private:
     QLabel* lblCompleteness;
     qt::winapi::ListView* lvwCheck;
     QTabWidget* tabBreakdowns;
+    QPointer<qt::winapi::ListView> lastList_;
 };
 
 } // namespace qt::analysis

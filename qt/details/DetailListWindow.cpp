@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "qt/details/ListSortDriver.h"
+#include "qt/find/ListFinder.h"
 #include "qt/resources/Resources.h"
 #include "qt/winapi/FormControls.h"
 #include "qt/winapi/ImageList.h"
@@ -36,6 +37,7 @@ DetailListWindow::DetailListWindow(sortrules::DetailWindow window, const forms::
         ListView->AddColumn(qt::winapi::ToQString(column.header), qt::winapi::ToPixels(column.width),
             qt::winapi::ToQtAlignment(column.alignment));
     connect(ListView, &qt::winapi::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
+    new qt::find::ListFinder(this, [this] { return ListView; });
 
     resize(qt::winapi::ToPixels(form.clientWidth), qt::winapi::ToPixels(form.clientHeight));
     ListView->setGeometry(rect());

@@ -39,6 +39,11 @@ void ListFinder::findAgain(viewer::FindDirection direction)
         showDialog();
 }
 
+FindDialog* ListFinder::dialog() const
+{
+    return dialog_;
+}
+
 bool ListFinder::search(const viewer::FindText& text, viewer::FindDirection direction)
 {
     winapi::ListView* list = list_();

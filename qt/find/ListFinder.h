@@ -30,7 +30,7 @@ public:
     void showDialog();
     void findAgain(viewer::FindDirection direction);
     /// The dialog once Ctrl+F has made it, else nullptr.
-    FindDialog* dialog() const { return dialog_; }
+    FindDialog* dialog() const;
 
 private:
     bool search(const viewer::FindText& text, viewer::FindDirection direction);

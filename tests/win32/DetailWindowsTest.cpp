@@ -212,3 +212,47 @@ TEST_F(DetailWindowsTest, TheSelectedRowsAreCopiedWithTheirHeadersAsTabSeparated
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+F and F3 pressed in the list, as the control reports them.
+void PressInList(HWND list, WORD key, bool control, bool shift = false)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    SendMessageW(list, WM_KEYDOWN, key, 0);
+    keys[VK_CONTROL] = 0;
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+TEST_F(DetailWindowsTest, CtrlFOpensFindAndF3FindsTheNextRowInTheList)
+{
+    LoadLines(statement_,
+        {Call("2003/04/01", "9:05:03", "府中", "5:58", "12345"), Call("2003/03/31", "23:59:00", "札幌", "0:59", "0"),
+            Call("2003/04/02", "10:00:00", "ｻｯﾎﾟﾛ", "3:07", "-300")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND window = windows_.telWindow()->window();
+    HWND list = windows_.telWindow()->listView();
+    PressInList(list, 'F', true);
+    HWND dialog = nullptr;
+    for (HWND found = nullptr; (found = FindWindowExW(nullptr, found, nullptr, L"検索")) != nullptr;)
+        if (GetWindow(found, GW_OWNER) == window)
+            dialog = found;
+    ASSERT_NE(dialog, nullptr) << "a Find dialog owned by the list window";
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    SetDlgItemTextW(dialog, IDC_txtFind, L"サッポロ");
+    PressInList(list, VK_F3, false);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 2);
+    PressInList(list, VK_F3, false);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 2) << "the only row";
+    SetDlgItemTextW(dialog, IDC_txtFind, L"府中");
+    PressInList(list, VK_F3, false, true);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 0);
+}
+
+} // namespace

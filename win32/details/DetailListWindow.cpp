@@ -2,6 +2,7 @@
 
 #include "win32/details/ListSortDriver.h"
 #include "win32/details/RowsText.h"
+#include "win32/find/ListFinder.h"
 #include "win32/ids/ControlIds.h"
 #include "win32/ids/ResourceIds.h"
 #include "win32/winapi/FormControls.h"
@@ -83,6 +84,7 @@ LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_CREATE:
         CreateListView();
+        finder_ = std::make_unique<win32::find::ListFinder>(window_, [this] { return listView_; });
         LayOut(win32::winapi::WindowDpi(window_));
         return 0;
     case WM_SIZE:
@@ -106,8 +108,11 @@ LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         }
         if (header->code == LVN_KEYDOWN) {
             const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
-            if (key->wVKey == 'C' && (GetKeyState(VK_CONTROL) & 0x8000))
+            const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+            if (key->wVKey == 'C' && control)
                 CopySelectedRows();
+            else
+                finder_->KeyDown(key->wVKey, control, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
             return 0;
         }
         break;

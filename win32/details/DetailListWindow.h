@@ -9,10 +9,15 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace win32::find {
+class ListFinder;
+} // namespace win32::find
 
 namespace win32::details {
 
@@ -72,6 +77,7 @@ private:
     HWND listView_ = nullptr;
     HFONT font_ = nullptr;
     HIMAGELIST ilsIcon_ = nullptr;
+    std::unique_ptr<win32::find::ListFinder> finder_;
     sortrules::SortState sortState_;
     bool created_ = false;
 };

@@ -1,5 +1,6 @@
 #include "qt/mainwin/MainWindow.h"
 #include "qt/resources/Resources.h"
+#include "qt/winapi/FormControls.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/MessageBox.h"
 #include "statement/Model.h"
@@ -8,11 +9,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -365,6 +370,43 @@ TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText)
                                             "電話 料金\t200\t210\t+10\t不一致\n"
                                             "総通話料金\t1,000\t820\t-180\t差額あり");
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), expected);
+}
+
+} // namespace
+
+namespace {
+
+// Find goes through the list on the shown page, or the check's list once the
+// focus was in it.
+TEST_F(AnalysisWindowTest, CtrlFFindsInTheListOnTheShownPageOrInTheCheck)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    auto* tabs = frmAnalysis->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
+    auto* lvwTelByArea = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwTelByArea"));
+    tabs->setCurrentWidget(lvwTelByArea);
+    tabs->tabBar()->setFocus(); // as a click on the tab leaves it
+    frmAnalysis->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmAnalysis));
+    QTest::keyClick(frmAnalysis, Qt::Key_F, Qt::ControlModifier);
+    auto* dialog = frmAnalysis->findChild<QDialog*>(QStringLiteral("frmFind"));
+    ASSERT_NE(dialog, nullptr);
+    qt::winapi::FindControl<QLineEdit>(dialog, "txtFind")->setText(QStringLiteral("東京"));
+    QTest::mouseClick(qt::winapi::FindControl<QPushButton>(dialog, "cmdFindNext"), Qt::LeftButton);
+    EXPECT_EQ(lvwTelByArea->currentIndex().row(), 2);
+
+    // Back in the window, where the focus is in the check's list, F3 finds there.
+    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
+    lvwCheck->setFocus();
+    qt::winapi::FindControl<QLineEdit>(dialog, "txtFind")->setText(QStringLiteral("総通話料金"));
+    frmAnalysis->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmAnalysis));
+    ASSERT_EQ(QApplication::focusWidget(), lvwCheck);
+    QTest::keyClick(frmAnalysis, Qt::Key_F3);
+    ASSERT_TRUE(lvwCheck->currentIndex().isValid());
+    EXPECT_EQ(
+        lvwCheck->model()->index(lvwCheck->currentIndex().row(), 0).data().toString(), QStringLiteral("総通話料金"));
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "qt/details/DetailWindows.h"
 #include "qt/details/DupWindow.h"
 #include "qt/details/TelWindow.h"
+#include "qt/winapi/FormControls.h"
 #include "qt/winapi/ImageList.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/WindowProps.h"
 
 #include "tests/support/qt/DetailLists.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -312,4 +316,27 @@ TEST_F(DetailWindowsTest, ATableAtItsLimitListsEveryRow)
     ClickHeader(list, 6);
     EXPECT_EQ(list.ItemText(0, 5), QStringLiteral("32,766"));
     EXPECT_EQ(list.ItemText(32766, 5), QStringLiteral("0"));
+}
+
+TEST_F(DetailWindowsTest, CtrlFFindsInEitherList)
+{
+    LoadLines(statement,
+        {kCalls[0], kCalls[1], kCalls[2], Connection("mrw0142a", "2003/04/01", "08:00:00", "3:00", "30"),
+            Connection("mrw0142b", "2003/04/02", "08:00:00", "3:00", "30")});
+    for (qt::winapi::ListView* list : {&ShowTel(), &ShowDup()}) {
+        QWidget* window = list->window();
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        auto* dialog = window->findChild<QDialog*>(QStringLiteral("frmFind"));
+        ASSERT_NE(dialog, nullptr);
+        qt::winapi::FindControl<QLineEdit>(dialog, "txtFind")->setText(QStringLiteral("０１４２ｂ")); // full-width
+        QTest::mouseClick(qt::winapi::FindControl<QPushButton>(dialog, "cmdFindNext"), Qt::LeftButton);
+        qt::winapi::FindControl<QLineEdit>(dialog, "txtFind")->setText(QStringLiteral("札幌"));
+        QTest::mouseClick(qt::winapi::FindControl<QPushButton>(dialog, "cmdFindNext"), Qt::LeftButton);
+        dialog->close();
+    }
+    EXPECT_EQ(ShowTel().currentIndex().row(), 2) << "札幌";
+    EXPECT_EQ(ShowDup().currentIndex().row(), 1) << "mrw0142b; no 札幌 among the connections";
 }
