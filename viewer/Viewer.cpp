@@ -88,13 +88,25 @@ void Viewer::OpenStatement(const std::filesystem::path& path)
 
 std::optional<std::filesystem::path> Viewer::DroppedStatement(std::span<const std::filesystem::path> dropped)
 {
-    if (dropped.size() != 1)
-        return std::nullopt;
-    std::error_code error;
-    const std::filesystem::file_status status = Status(dropped.front(), error);
-    if (error || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
-        return std::nullopt;
-    return dropped.front();
+    for (const std::filesystem::path& path : dropped) {
+        std::error_code error;
+        const std::filesystem::file_status status = Status(path, error);
+        if (!error && std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            return path;
+    }
+    return std::nullopt;
+}
+
+void Viewer::OpenDroppedStatement(std::span<const std::filesystem::path> dropped)
+{
+    const std::optional<std::filesystem::path> file = DroppedStatement(dropped);
+    if (!file)
+        return;
+    if (dropped.size() > 1) {
+        view_.ShowMessage({MessageKind::Information, std::u16string(kMessageTitle),
+            u"一度に表示できる明細は一つだけです。最初のファイル「" + PathText(file->filename()) + u"」を開きます。"});
+    }
+    OpenStatement(*file);
 }
 
 void Viewer::cmdDetailsTelClick()

@@ -37,9 +37,12 @@ public:
     /// follow the tables, and a failure or a file without any statement record
     /// is reported once the load is over.
     void OpenStatement(const std::filesystem::path& path);
-    /// The file a drop of these would open: one file, not a folder; nothing
-    /// for anything else, which the window refuses.
+    /// The file a drop of these would open: the first that is a file, not a
+    /// folder; nothing when none is, and the window refuses the drop.
     static std::optional<std::filesystem::path> DroppedStatement(std::span<const std::filesystem::path> dropped);
+    /// Reads the file a drop of these opens, on any of the viewer's windows;
+    /// of several, says first that only one statement is shown at a time.
+    void OpenDroppedStatement(std::span<const std::filesystem::path> dropped);
 
     void cmdDetailsTelClick();
     void cmdDetailsDupClick();

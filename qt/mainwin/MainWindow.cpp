@@ -1,8 +1,11 @@
 #include "qt/mainwin/MainWindow.h"
 
 #include "forms/Forms.h"
+#include "qt/analysis/AnalysisWindow.h"
 #include "qt/analysis/AnalysisWindowOpener.h"
 #include "qt/details/DetailWindows.h"
+#include "qt/details/DupWindow.h"
+#include "qt/details/TelWindow.h"
 #include "qt/mainwin/AboutBox.h"
 #include "qt/mainwin/OpenDialog.h"
 #include "qt/resources/Resources.h"
@@ -37,8 +40,8 @@ std::filesystem::path FileSystemPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// The statement file that a drop carries, or empty.
-QString DroppedFile(const QMimeData* mime)
+// The local files that a drop carries; none when it carries anything else.
+std::vector<std::filesystem::path> DroppedFiles(const QMimeData* mime)
 {
     if (!mime || !mime->hasUrls())
         return {};
@@ -48,8 +51,7 @@ QString DroppedFile(const QMimeData* mime)
             return {};
         files.push_back(FileSystemPath(url.toLocalFile()));
     }
-    const std::optional<std::filesystem::path> file = viewer::Viewer::DroppedStatement(files);
-    return file ? QFile::decodeName(file->c_str()) : QString();
+    return files;
 }
 
 } // namespace
@@ -180,11 +182,13 @@ void MainWindow::ShowMessage(const viewer::Message& message)
 void MainWindow::ShowTelWindow()
 {
     detailWindows_->showTel();
+    acceptDropsOn(detailWindows_->telWindow());
 }
 
 void MainWindow::ShowDupWindow()
 {
     detailWindows_->showDup();
+    acceptDropsOn(detailWindows_->dupWindow());
 }
 
 void MainWindow::CloseDetailWindows()
@@ -196,6 +200,7 @@ void MainWindow::ShowAnalysisWindow(const statement::LoadResult& lastLoad)
 {
     analysisWindow_->loadEnded(lastLoad);
     analysisWindow_->show();
+    acceptDropsOn(analysisWindow_->window());
 }
 
 void MainWindow::CloseAnalysisWindow()
@@ -222,19 +227,42 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
+    if (viewer::Viewer::DroppedStatement(DroppedFiles(event->mimeData())))
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    const QString path = DroppedFile(event->mimeData());
-    if (path.isEmpty())
+    std::vector<std::filesystem::path> files = DroppedFiles(event->mimeData());
+    if (!viewer::Viewer::DroppedStatement(files))
         return;
     event->acceptProposedAction();
     // Read once the drop is over, so that a message box does not hold up the
-    // program the file came from.
-    openStatementLater(path);
+    // program the files came from.
+    QMetaObject::invokeMethod(
+        this, [this, files = std::move(files)] { viewer_.OpenDroppedStatement(files); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+        dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+        return true;
+    case QEvent::Drop:
+        dropEvent(static_cast<QDropEvent*>(event));
+        return true;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void MainWindow::acceptDropsOn(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
 }
 
 } // namespace qt::mainwin

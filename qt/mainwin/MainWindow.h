@@ -43,18 +43,23 @@ public:
     void openStatement(const QString& path);
 
     /// Reads the statement file at path as openStatement does, once the event
-    /// loop runs: for a file named at the program's start or dropped on the
-    /// window, so that the window is up before any message about the file.
+    /// loop runs: for a file named at the program's start, so that the window
+    /// is up before any message about the file.
     void openStatementLater(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    /// Drops on the list windows and the totals window, which open a file as
+    /// a drop on this window does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
+    /// A window of the statement takes drops as this one does.
+    void acceptDropsOn(QWidget* window);
 
     std::filesystem::path ShowOpenDialog(std::u16string_view filter) override;
     void SetBoxText(std::string_view box, std::u16string_view text) override;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -253,19 +254,41 @@ TEST_F(ViewerTest, TheTotalsWindowIsToldHowTheLastLoadEnded)
     EXPECT_FALSE(view_.analysisLoad);
 }
 
-TEST_F(ViewerTest, ADropOpensOneFileAndNothingElse)
+TEST_F(ViewerTest, ADropOpensItsFirstFileAndNothingElse)
 {
     const std::filesystem::path file = File("dropped.csv", kFullStatement);
+    const std::filesystem::path second = File("second.csv", kFullStatement);
     const std::vector<std::pair<const char*, std::vector<std::filesystem::path>>> refused{
         {"nothing", {}},
-        {"two files", {file, file}},
         {"a folder", {folder_}},
         {"a missing file", {folder_ / "gone.csv"}},
     };
     for (const auto& [what, dropped] : refused)
         EXPECT_EQ(viewer::Viewer::DroppedStatement(dropped), std::nullopt) << what;
-    const std::vector<std::filesystem::path> one{file};
-    EXPECT_EQ(viewer::Viewer::DroppedStatement(one), file);
+    const std::vector<std::pair<const char*, std::vector<std::filesystem::path>>> opened{
+        {"one file", {file}},
+        {"two files", {file, second}},
+        {"a folder, then a file", {folder_, file}},
+    };
+    for (const auto& [what, dropped] : opened)
+        EXPECT_EQ(viewer::Viewer::DroppedStatement(dropped), file) << what;
+}
+
+TEST_F(ViewerTest, ADropOfSeveralFilesSaysThatOnlyTheFirstIsShown)
+{
+    const std::vector<std::filesystem::path> two{File("first.csv", kFullStatement), File("second.csv", {})};
+    viewer_.OpenDroppedStatement(two);
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.messages[0].kind, viewer::MessageKind::Information);
+    EXPECT_EQ(
+        Utf8(view_.messages[0].text), "一度に表示できる明細は一つだけです。最初のファイル「first.csv」を開きます。");
+    EXPECT_EQ(view_.calls.front(), "ShowMessage") << "said before the load";
+    EXPECT_NE(std::find(view_.calls.begin(), view_.calls.end(), "txtTelNum=03-1111-2222"), view_.calls.end())
+        << "the first file is read";
+
+    view_ = RecordingView();
+    viewer_.OpenDroppedStatement(std::vector<std::filesystem::path>{two[0]});
+    EXPECT_TRUE(view_.messages.empty()) << "one file needs no word";
 }
 
 TEST(UsageTest, SaysHowToNameAFileAndWhatEachOptionDoes)

@@ -376,22 +376,49 @@ TEST_F(MainWindowTest, ClosingTheMainWindowClosesTheLists)
     EXPECT_FALSE(IsWindow(dup));
 }
 
-TEST_F(MainWindowTest, ADroppedFileIsRead)
+// A drop as the shell hands it over: a DROPFILES header and the wide paths,
+// each ended by a NUL, and one more NUL.
+HGLOBAL DropOf(const std::vector<std::wstring>& paths)
 {
-    const std::wstring path = win32test::SamplePath("2003-06-week.csv");
-    // A drop as the shell hands it over: a DROPFILES header and the wide path.
-    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    std::wstring list;
+    for (const std::wstring& path : paths)
+        list += path + L'\0';
+    const std::size_t bytes = sizeof(DROPFILES) + (list.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    ASSERT_TRUE(memory);
     auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
     drop->pFiles = sizeof(DROPFILES);
     drop->fWide = TRUE;
-    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(drop + 1));
+    std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(drop + 1));
     GlobalUnlock(memory);
-    SendMessageW(window_.window(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    return memory;
+}
+
+TEST_F(MainWindowTest, ADroppedFileIsRead)
+{
+    SendMessageW(window_.window(), WM_DROPFILES,
+        reinterpret_cast<WPARAM>(DropOf({win32test::SamplePath("2003-06-week.csv")})), 0);
     win32test::PumpMessages();
     EXPECT_EQ(box(IDC_txtTelNum), "03-0142-7790");
     EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(MainWindowTest, ADropOnAListWindowOpensTheFirstFileAndSaysOnlyOneIsShown)
+{
+    window_.openStatement(win32test::SamplePath("2003-04.csv"));
+    click(IDC_cmdDetailsTel);
+    ASSERT_TRUE(window_.detailWindows().telWindow());
+    HWND tel = window_.detailWindows().telWindow()->window();
+    EXPECT_TRUE(GetWindowLongPtrW(tel, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    SendMessageW(tel, WM_DROPFILES,
+        reinterpret_cast<WPARAM>(
+            DropOf({win32test::SamplePath("2003-06-week.csv"), win32test::SamplePath("2003-04.csv")})),
+        0);
+    win32test::PumpMessages();
+    EXPECT_EQ(box(IDC_txtTelNum), "03-0142-7790");
+    EXPECT_FALSE(IsWindow(tel)) << "the load closed the list";
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "一度に表示できる明細は一つだけです。最初のファイル「2003-06-week.csv」を開きます。");
+    EXPECT_EQ(messages_[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "win32/mainwin/MainWindow.h"
 
 #include "forms/Forms.h"
+#include "win32/details/DupWindow.h"
+#include "win32/details/TelWindow.h"
 #include "win32/ids/ControlIds.h"
 #include "win32/ids/ResourceIds.h"
 #include "win32/mainwin/AboutBox.h"
@@ -12,6 +14,7 @@
 #include "win32/winapi/WindowClass.h"
 #include "win32/winapi/WindowFont.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <filesystem>
@@ -27,6 +30,7 @@ constexpr const wchar_t* kClassName = L"Marrowick.frmMain";
 // Posted to read a file later: a dropped one once the drop is over, so that a
 // message box does not hold up the program the file came from.
 constexpr UINT kOpenPendingFile = WM_APP + 1;
+constexpr UINT kOpenPendingDrop = WM_APP + 2;
 
 bool IsLine(int id)
 {
@@ -125,6 +129,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DROPFILES:
         dropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
+    case kOpenPendingDrop: {
+        const std::vector<std::filesystem::path> dropped = std::move(pendingDrop_);
+        pendingDrop_.clear();
+        viewer_.OpenDroppedStatement(dropped);
+        return 0;
+    }
     case kOpenPendingFile: {
         const std::wstring path = std::move(pendingFile_);
         pendingFile_.clear();
@@ -275,11 +285,15 @@ void MainWindow::ShowMessage(const viewer::Message& message)
 void MainWindow::ShowTelWindow()
 {
     detailWindows_.showTel();
+    if (details::TelWindow* tel = detailWindows_.telWindow())
+        acceptDropsOn(tel->window());
 }
 
 void MainWindow::ShowDupWindow()
 {
     detailWindows_.showDup();
+    if (details::DupWindow* dup = detailWindows_.dupWindow())
+        acceptDropsOn(dup->window());
 }
 
 void MainWindow::CloseDetailWindows()
@@ -318,8 +332,36 @@ void MainWindow::dropFiles(HDROP drop)
         files.emplace_back(std::move(path));
     }
     DragFinish(drop);
-    if (const std::optional<std::filesystem::path> file = viewer::Viewer::DroppedStatement(files))
-        openStatementLater(file->wstring());
+    // Read once the drop is over, so that a message box does not hold up the
+    // program the files came from.
+    if (viewer::Viewer::DroppedStatement(files)) {
+        pendingDrop_ = std::move(files);
+        PostMessageW(window_, kOpenPendingDrop, 0, 0);
+    }
+}
+
+void MainWindow::acceptDropsOn(HWND window)
+{
+    if (!window)
+        return;
+    DragAcceptFiles(window, TRUE);
+    SetWindowSubclass(window, &MainWindow::ForwardDrops, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK MainWindow::ForwardDrops(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self)
+{
+    switch (message) {
+    case WM_DROPFILES:
+        reinterpret_cast<MainWindow*>(self)->dropFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, &MainWindow::ForwardDrops, id);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 } // namespace win32::mainwin

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace statement {
 struct Statement;
@@ -41,7 +42,7 @@ public:
     void openStatement(const std::wstring& path);
 
     /// Reads the statement file at path once the window has handled the
-    /// messages already waiting, as a dropped file is read.
+    /// messages already waiting: a file named at the program's start.
     void openStatementLater(const std::wstring& path);
 
     /// Gives the window's accelerators and keyboard navigation their message;
@@ -55,6 +56,10 @@ private:
     void LayOut(UINT dpi);
     void Command(int id);
     void dropFiles(HDROP drop);
+    /// A window of the statement takes dropped files as this one does.
+    void acceptDropsOn(HWND window);
+    static LRESULT CALLBACK ForwardDrops(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 
     std::filesystem::path ShowOpenDialog(std::u16string_view filter) override;
     void SetBoxText(std::string_view box, std::u16string_view text) override;
@@ -76,6 +81,7 @@ private:
     HACCEL accelerators_ = nullptr;
     HWND focus_ = nullptr; // the control to give the focus back to
     std::wstring pendingFile_;
+    std::vector<std::filesystem::path> pendingDrop_;
 };
 
 } // namespace win32::mainwin

@@ -518,6 +518,16 @@ TEST_F(MainWindowTest, AChosenPathIsReadWholeWhateverItsLengthOrCharacters)
 
 // Drops the URLs on the window as the file manager does; true when the window
 // took the drag.
+// The shown top-level window of that name, or nullptr.
+QWidget* OpenWindow(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 bool Drop(QWidget& window, const QList<QUrl>& urls)
 {
     QMimeData mime;
@@ -542,11 +552,9 @@ TEST_F(MainWindowTest, ADroppedFileIsReadAsFileOpenReadsIt)
     EXPECT_TRUE(dialogs_.empty());
 }
 
-TEST_F(MainWindowTest, ADropOfAnythingButOneFileIsRefused)
+TEST_F(MainWindowTest, ADropOfNoFileIsRefused)
 {
-    const QString path = statementFile("dropped.csv", kFullStatement);
     const std::vector<std::pair<const char*, QList<QUrl>>> drops{
-        {"two files", {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}},
         {"a folder", {QUrl::fromLocalFile(dir_.path())}},
         {"a missing file", {QUrl::fromLocalFile(dir_.filePath("gone.csv"))}},
         {"an address", {QUrl(QStringLiteral("https://marrowick.example/statement.csv"))}},
@@ -557,6 +565,30 @@ TEST_F(MainWindowTest, ADropOfAnythingButOneFileIsRefused)
     }
     EXPECT_EQ(boxTexts(), QStringList(10, QString()));
     EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(MainWindowTest, ADropOnAListOrTheTotalsWindowOpensTheFirstFileAndSaysOnlyOneIsShown)
+{
+    openThroughDialog(statementFile("first.csv", kFullStatement));
+    const QString second = statementFile("second.csv", u"01,ご利用明細,03-9999-0000,住宅用,2003/05/01～2003/05/31\r\n");
+    const QString third = statementFile("third.csv", u"01,ご利用明細,03-8888-0000,住宅用,2003/06/01～2003/06/30\r\n");
+    button("cmdDetailsTel")->click();
+    QWidget* frmTel = OpenWindow("frmTel");
+    ASSERT_NE(frmTel, nullptr);
+    EXPECT_TRUE(Drop(*frmTel, {QUrl::fromLocalFile(second)}));
+    EXPECT_EQ(box("txtTelNum")->text(), QStringLiteral("03-9999-0000"));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(OpenWindow("frmTel"), nullptr) << "the load closed the list";
+
+    action("mnuAnalysis")->trigger();
+    QWidget* frmAnalysis = OpenWindow("frmAnalysis");
+    ASSERT_NE(frmAnalysis, nullptr);
+    EXPECT_TRUE(Drop(*frmAnalysis, {QUrl::fromLocalFile(third), QUrl::fromLocalFile(second)}));
+    EXPECT_EQ(box("txtTelNum")->text(), QStringLiteral("03-8888-0000"));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text,
+        QStringLiteral("一度に表示できる明細は一つだけです。最初のファイル「third.csv」を開きます。"));
+    EXPECT_EQ(messages_[0].icon, qt::winapi::MessageBoxIcon::Information);
 }
 
 // ---- A file named at the start ----
