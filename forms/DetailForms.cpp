@@ -4,13 +4,17 @@ namespace forms {
 namespace {
 
 constexpr Column kTelColumns[] = {
-    {.header = u"電話番号", .width = 1440},
-    {.header = u"通話開始日時", .width = 1800, .kind = SortKind::DateTime},
-    {.header = u"通話先電話番号", .width = 1440},
-    {.header = u"通話先地域名", .width = 1440},
-    {.header = u"通話時間", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Duration},
-    {.header = u"通話料金", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
-    {.header = u"通話区分", .width = 900},
+    {.header = u"電話番号", .field = "TelNum", .width = 1440},
+    {.header = u"通話開始日時", .field = "StartTime", .width = 1800, .kind = SortKind::DateTime},
+    {.header = u"通話先電話番号", .field = "DestTelNum", .width = 1440},
+    {.header = u"通話先地域名", .field = "DestArea", .width = 1440},
+    {.header = u"通話時間",
+        .field = "Duration",
+        .width = 900,
+        .alignment = Alignment::Right,
+        .kind = SortKind::Duration},
+    {.header = u"通話料金", .field = "Charge", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
+    {.header = u"通話区分", .field = "CallKind", .width = 900},
 };
 
 // The list covers the client area; its place follows the window's size.
@@ -24,10 +28,14 @@ constexpr Control kTelControls[] = {
 };
 
 constexpr Column kDupColumns[] = {
-    {.header = u"ダイヤルアップ接続 ID", .width = 1800},
-    {.header = u"接続開始日時", .width = 1800, .kind = SortKind::DateTime},
-    {.header = u"接続時間", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Duration},
-    {.header = u"接続料金", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
+    {.header = u"ダイヤルアップ接続 ID", .field = "DupId", .width = 1800},
+    {.header = u"接続開始日時", .field = "StartTime", .width = 1800, .kind = SortKind::DateTime},
+    {.header = u"接続時間",
+        .field = "Duration",
+        .width = 900,
+        .alignment = Alignment::Right,
+        .kind = SortKind::Duration},
+    {.header = u"接続料金", .field = "Charge", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
 };
 
 constexpr Control kDupControls[] = {

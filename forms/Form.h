@@ -41,6 +41,7 @@ enum class Alignment { Left, Centre, Right };
 /// A column of a list view.
 struct Column {
     std::u16string_view header = {};
+    std::string_view field = {}; // the detail's field its cells show ("TelNum"); how is the viewer's
     int width = 0; // twips
     Alignment alignment = Alignment::Left;
     SortKind kind = SortKind::Text;

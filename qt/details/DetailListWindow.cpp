@@ -9,18 +9,23 @@
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
+#include "viewer/ListRows.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
 
+#include <span>
+#include <string_view>
+
 namespace qt::details {
 
-DetailListWindow::DetailListWindow(sortrules::DetailWindow window, const forms::Form& form)
+DetailListWindow::DetailListWindow(
+    sortrules::DetailWindow window, const forms::Form& form, const statement::Statement& statement)
     : QWidget(nullptr, Qt::Window)
-    , window_(window)
     , iconKey_(qt::winapi::ToQString(form.iconKey))
     , ilsIcon(new qt::winapi::ImageList(QSize(16, 16), this))
     , ListView(new qt::winapi::ListView(this))
+    , list_(window, statement, *this)
 {
     setObjectName(qt::winapi::ToQString(form.name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -36,7 +41,8 @@ DetailListWindow::DetailListWindow(sortrules::DetailWindow window, const forms::
     for (const forms::Column& column : forms::ListColumns(form, "ListView"))
         ListView->AddColumn(qt::winapi::ToQString(column.header), qt::winapi::ToPixels(column.width),
             qt::winapi::ToQtAlignment(column.alignment));
-    connect(ListView, &qt::winapi::ListView::ColumnClick, this, &DetailListWindow::ListViewColumnClick);
+    connect(
+        ListView, &qt::winapi::ListView::ColumnClick, this, [this](int column) { list_.ListViewColumnClick(column); });
     new qt::find::ListFinder(this, [this] { return ListView; });
 
     resize(qt::winapi::ToPixels(form.clientWidth), qt::winapi::ToPixels(form.clientHeight));
@@ -56,11 +62,30 @@ void DetailListWindow::closeEvent(QCloseEvent* event)
         emit closed();
 }
 
-void DetailListWindow::ListViewColumnClick(int column)
+void DetailListWindow::SynchroData()
 {
-    sortrules::ApplyColumnClick(sortState_, column);
-    const sortrules::SortKind kind = sortrules::ColumnSortKind(window_, column);
-    SortListView(ListView, sortState_.SortKey, static_cast<int>(kind), sortState_.SortOrder);
+    list_.SynchroData();
+}
+
+void DetailListWindow::ShowRows(viewer::ListRows& rows)
+{
+    ListView->BeginUpdate();
+    ListView->Clear();
+    if (rows.RowCount() > 0) {
+        ListView->SetItemCount(rows.RowCount());
+        for (int i = 0; i < rows.RowCount(); ++i) {
+            const std::span<const std::u16string_view> cells = rows.Cells(i);
+            const int row = ListView->AddItem(cells.front(), iconKey_);
+            for (std::size_t column = 1; column < cells.size(); ++column)
+                ListView->SetSubItemText(row, static_cast<int>(column), cells[column]);
+        }
+    }
+    ListView->EndUpdate();
+}
+
+void DetailListWindow::SortListView(int key, int kind, int order)
+{
+    qt::details::SortListView(ListView, key, kind, order);
     ListView->viewport()->update();
 }
 

@@ -14,11 +14,6 @@ class DupWindow : public DetailListWindow {
 
 public:
     explicit DupWindow(const statement::Statement& statement);
-
-    void SynchroData() override;
-
-private:
-    const statement::Statement& statement_;
 };
 
 } // namespace qt::details

@@ -15,7 +15,8 @@ namespace qt::details {
 /// other kind leaves the rows as they are. The list view carries the column
 /// and the order as the window properties "SORT_KEY" and "SORT_ORDER" while
 /// the sort runs, and only then. Each cell takes part with its comparison
-/// text (GetSubItemText), read once per sort.
+/// text (GetSubItemText), read once per sort; rows that compare equal keep
+/// the order they had.
 void SortListView(QWidget* list, int key, int kind, int order);
 
 /// A cell's comparison text: at most its first 31 bytes in code page 932, a

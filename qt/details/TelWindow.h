@@ -14,11 +14,6 @@ class TelWindow : public DetailListWindow {
 
 public:
     explicit TelWindow(const statement::Statement& statement);
-
-    void SynchroData() override;
-
-private:
-    const statement::Statement& statement_;
 };
 
 } // namespace qt::details

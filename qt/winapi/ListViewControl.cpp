@@ -2,11 +2,16 @@
 
 #include "locale/CodePage.h"
 #include "qt/winapi/ListViewModel.h"
+#include "viewer/CopyText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qt::winapi {
 
@@ -89,27 +94,15 @@ LPARAM ListView::ItemData(int row) const
 
 QString ListView::SelectedRowsText() const
 {
-    QModelIndexList rows = selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return {};
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    const int columns = model_->columnCount();
-    QString text;
-    for (int column = 0; column < columns; ++column) {
-        if (column > 0)
-            text += u'\t';
-        text += model_->ColumnHeader(column);
-    }
-    text += u'\n';
-    for (const QModelIndex& row : rows) {
-        for (int column = 0; column < columns; ++column) {
-            if (column > 0)
-                text += u'\t';
-            text += ItemText(row.row(), column);
-        }
-        text += u'\n';
-    }
-    return text;
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::u16string> headers;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        headers.push_back(model_->ColumnHeader(column).toStdU16String());
+    return QString::fromStdU16String(viewer::CopyText(
+        headers, rows, [this](int row, int column) { return ItemText(row, column).toStdU16String(); }, u"\n"));
 }
 
 void ListView::keyPressEvent(QKeyEvent* event)

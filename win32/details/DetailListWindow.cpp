@@ -1,5 +1,6 @@
 #include "win32/details/DetailListWindow.h"
 
+#include "viewer/ListRows.h"
 #include "win32/details/ListSortDriver.h"
 #include "win32/details/RowsText.h"
 #include "win32/find/ListFinder.h"
@@ -23,10 +24,12 @@ constexpr const wchar_t* kClassName = L"Marrowick.DetailList";
 
 } // namespace
 
-DetailListWindow::DetailListWindow(const forms::Form& form, std::function<void()> onClosed)
+DetailListWindow::DetailListWindow(sortrules::DetailWindow window, const forms::Form& form,
+    const statement::Statement& statement, std::function<void()> onClosed)
     : form_(form)
     , columns_(forms::ListColumns(form, "ListView"))
     , onClosed_(std::move(onClosed))
+    , list_(window, statement, *this)
 {
 }
 
@@ -103,7 +106,7 @@ LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         if (header->hwndFrom != listView_)
             break;
         if (header->code == LVN_COLUMNCLICK) {
-            ListViewColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem + 1);
+            list_.ListViewColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem + 1);
             return 0;
         }
         if (header->code == LVN_KEYDOWN) {
@@ -159,14 +162,21 @@ void DetailListWindow::LayOut(UINT dpi)
     win32::winapi::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);
 }
 
-void DetailListWindow::ShowRows(int rows, const std::function<void(int index)>& addRow)
+void DetailListWindow::SynchroData()
+{
+    list_.SynchroData();
+}
+
+void DetailListWindow::ShowRows(viewer::ListRows& rows)
 {
     SetWindowRedraw(listView_, FALSE);
     ClearList();
-    if (rows > 0) {
-        ListView_SetItemCount(listView_, rows);
-        for (int i = 0; i < rows; ++i)
-            addRow(i);
+    if (rows.RowCount() > 0) {
+        ListView_SetItemCount(listView_, rows.RowCount());
+        // A row's item data is its place in the table, which names it while
+        // the control sorts.
+        for (int i = 0; i < rows.RowCount(); ++i)
+            AddRow(i, rows.Cells(i));
     }
     SetWindowRedraw(listView_, TRUE);
 }
@@ -179,11 +189,11 @@ void DetailListWindow::ClearList()
     SetWindowLongPtrW(listView_, GWL_STYLE, style & ~static_cast<LONG_PTR>(LVS_SORTASCENDING | LVS_SORTDESCENDING));
 }
 
-void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16string_view> cells)
+void DetailListWindow::AddRow(LPARAM itemData, std::span<const std::u16string_view> cells)
 {
-    if (cells.size() == 0)
+    if (cells.empty())
         return;
-    std::wstring text = win32::winapi::Wide(*cells.begin());
+    std::wstring text = win32::winapi::Wide(cells.front());
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = static_cast<int>(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
@@ -192,7 +202,7 @@ void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16str
     item.lParam = itemData;
     const int row = static_cast<int>(SendMessageW(listView_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
     for (std::size_t i = 1; i < cells.size(); ++i) {
-        std::wstring cell = win32::winapi::Wide(cells.begin()[i]);
+        std::wstring cell = win32::winapi::Wide(cells[i]);
         LVITEMW subItem{};
         subItem.iSubItem = static_cast<int>(i);
         subItem.pszText = cell.data();
@@ -200,13 +210,9 @@ void DetailListWindow::AddRow(LPARAM itemData, std::initializer_list<std::u16str
     }
 }
 
-void DetailListWindow::ListViewColumnClick(int column)
+void DetailListWindow::SortListView(int key, int kind, int order)
 {
-    sortrules::ApplyColumnClick(sortState_, column);
-    const auto kind = static_cast<std::size_t>(column - 1) < columns_.size()
-        ? static_cast<int>(columns_[static_cast<std::size_t>(column - 1)].kind)
-        : static_cast<int>(sortrules::SortKind::Text);
-    SortListView(listView_, sortState_.SortKey, kind, sortState_.SortOrder);
+    details::SortListView(listView_, key, kind, order);
     InvalidateRect(listView_, nullptr, TRUE);
     UpdateWindow(listView_);
 }

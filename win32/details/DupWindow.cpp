@@ -1,8 +1,6 @@
 #include "win32/details/DupWindow.h"
 
 #include "forms/Forms.h"
-#include "statement/Conversions.h"
-#include "statement/Model.h"
 
 namespace win32::details {
 
@@ -12,20 +10,8 @@ DupWindow* DupWindow::Open(const statement::Statement& statement, std::function<
 }
 
 DupWindow::DupWindow(const statement::Statement& statement, std::function<void()> onClosed)
-    : DetailListWindow(forms::frmDup, std::move(onClosed))
-    , statement_(statement)
+    : DetailListWindow(sortrules::DetailWindow::Dup, forms::frmDup, statement, std::move(onClosed))
 {
-}
-
-void DupWindow::SynchroData()
-{
-    const statement::DupDetails& table = statement_.dupDetails;
-    ShowRows(table.Count(), [this, &table](int index) {
-        const statement::DupDetail& connection = table.At(index + 1);
-        AddRow(index,
-            {connection.DupId, statement::FormatDateTime(connection.StartTime), connection.Duration,
-                statement::FormatGrouped(connection.Charge)});
-    });
 }
 
 } // namespace win32::details

@@ -14,11 +14,8 @@ public:
     /// Opens the window; it deletes itself when closed.
     static DupWindow* Open(const statement::Statement& statement, std::function<void()> onClosed);
 
-    void SynchroData() override;
-
 private:
     DupWindow(const statement::Statement& statement, std::function<void()> onClosed);
-    const statement::Statement& statement_;
 };
 
 } // namespace win32::details

@@ -3,11 +3,12 @@
 #include "locale/CodePage.h"
 #include "sortrules/SortRules.h"
 #include "sortrules/SortValue.h"
+#include "viewer/SortValues.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,81 +39,14 @@ LPARAM ItemData(HWND list, int row)
     return SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) ? item.lParam : -1;
 }
 
-// The sort that SortListView is running. Under Wine every GetPropA is a round
-// trip to the server and LVM_FINDITEMA walks the rows, so the sort reads the
-// properties and every row's comparison text and value once, when it starts,
-// keyed by the row's item data (the rows move while the control sorts). Each
-// comparison gives the comparator's answer on the two texts, and on a tie the
-// rows' order before the sort, which makes the control's sort stable.
-class RunningSort {
-public:
-    RunningSort(HWND list, sortrules::SortKind kind)
-        : list_(list)
-        , kind_(kind)
-        , direction_(DirectionOf(list))
-    {
-        const int subItem = PropertyValue(list, kSortKey);
-        const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-        rows_.resize(static_cast<std::size_t>(std::max(0, rows)));
-        std::vector<bool> seen(rows_.size(), false);
-        for (int row = 0; row < rows; ++row) {
-            const LPARAM data = ItemData(list, row);
-            // The cache needs each row to carry its own number below the row count.
-            if (data < 0 || data >= rows || seen[static_cast<std::size_t>(data)])
-                return;
-            seen[static_cast<std::size_t>(data)] = true;
-            rows_[static_cast<std::size_t>(data)]
-                = {sortrules::ReadSortValue(kind, GetSubItemText(list, row, subItem).text()), row};
-        }
-        current_ = this;
-    }
-    ~RunningSort()
-    {
-        if (current_ == this)
-            current_ = nullptr;
-    }
-    RunningSort(const RunningSort&) = delete;
-    RunningSort& operator=(const RunningSort&) = delete;
-
-    static RunningSort* Of(HWND window, sortrules::SortKind kind)
-    {
-        return current_ && current_->list_ == window && current_->kind_ == kind ? current_ : nullptr;
-    }
-
-    // Nothing when an item data is not one the sort read.
-    std::optional<int> Compare(LPARAM first, LPARAM second) const
-    {
-        const auto count = static_cast<LPARAM>(rows_.size());
-        if (first < 0 || first >= count || second < 0 || second >= count)
-            return std::nullopt;
-        const Row& a = rows_[static_cast<std::size_t>(first)];
-        const Row& b = rows_[static_cast<std::size_t>(second)];
-        const sortrules::Order order = sortrules::CompareSortValues(a.value, b.value, direction_);
-        if (order != sortrules::Order::Equal)
-            return static_cast<int>(order);
-        return a.position < b.position ? -1 : (a.position > b.position ? 1 : 0);
-    }
-
-private:
-    struct Row {
-        sortrules::SortValue value;
-        int position = 0; // before the sort
-    };
-
-    static inline RunningSort* current_ = nullptr;
-    HWND list_;
-    sortrules::SortKind kind_;
-    sortrules::SortDirection direction_;
-    std::vector<Row> rows_;
-};
-
 int CompareItems(sortrules::SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
+    // Under Wine every GetPropA is a round trip to the server and
+    // LVM_FINDITEMA walks the rows, so a sort reads its cells once, when it
+    // starts; a callback called outside a sort reads them through the list.
+    if (const viewer::SortValues* values = viewer::SortValues::Of(static_cast<std::uintptr_t>(lParamSort)))
+        return values->Compare(lParam1, lParam2);
     HWND window = reinterpret_cast<HWND>(lParamSort);
-    if (const RunningSort* sort = RunningSort::Of(window, kind)) {
-        if (const std::optional<int> answer = sort->Compare(lParam1, lParam2))
-            return *answer;
-    }
     const int subItem = PropertyValue(window, kSortKey);
     const SubItemText first = GetListItemText(window, lParam1, subItem);
     const SubItemText second = GetListItemText(window, lParam2, subItem);
@@ -183,7 +117,15 @@ void SortListView(HWND list, int key, int kind, int order)
         break;
     }
     if (callback) {
-        const RunningSort running(list, static_cast<sortrules::SortKind>(kind));
+        const int subItem = PropertyValue(list, kSortKey);
+        const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        std::vector<LPARAM> itemData;
+        for (int row = 0; row < rows; ++row)
+            itemData.push_back(ItemData(list, row));
+        viewer::SortValues values(reinterpret_cast<std::uintptr_t>(list), static_cast<sortrules::SortKind>(kind),
+            DirectionOf(list), itemData);
+        for (int row = 0; row < rows; ++row)
+            values.Read(row, GetSubItemText(list, row, subItem).text());
         SendMessageA(list, LVM_SORTITEMS, reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(callback));
     }
     RemovePropA(list, kSortKey);

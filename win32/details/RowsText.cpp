@@ -1,6 +1,8 @@
 #include "win32/details/RowsText.h"
 
+#include "viewer/CopyText.h"
 #include "win32/winapi/ListViewText.h"
+#include "win32/winapi/WideText.h"
 
 #include <commctrl.h>
 
@@ -26,26 +28,16 @@ std::wstring SelectedRowsText(HWND list)
 {
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
     const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-    std::wstring rows;
+    std::vector<std::u16string> headers;
+    for (int column = 0; column < columns; ++column)
+        headers.push_back(winapi::Utf16(HeaderText(list, column)));
+    std::vector<int> rows;
     int row = -1;
-    while (
-        (row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED))) >= 0) {
-        for (int column = 0; column < columns; ++column) {
-            if (column > 0)
-                rows += L'\t';
-            rows += winapi::CellText(list, row, column);
-        }
-        rows += L"\r\n";
-    }
-    if (rows.empty())
-        return {};
-    std::wstring text;
-    for (int column = 0; column < columns; ++column) {
-        if (column > 0)
-            text += L'\t';
-        text += HeaderText(list, column);
-    }
-    return text + L"\r\n" + rows;
+    while ((row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED))) >= 0)
+        rows.push_back(row);
+    return winapi::Wide(viewer::CopyText(
+        headers, rows, [list](int at, int column) { return winapi::Utf16(winapi::CellText(list, at, column)); },
+        u"\r\n"));
 }
 
 } // namespace win32::details

@@ -1,0 +1,27 @@
+#include "viewer/DetailList.h"
+
+#include "viewer/ListRows.h"
+
+namespace viewer {
+
+DetailList::DetailList(sortrules::DetailWindow window, const statement::Statement& statement, DetailListView& view)
+    : window_(window)
+    , statement_(statement)
+    , view_(view)
+{
+}
+
+void DetailList::SynchroData()
+{
+    ListRows rows(window_, statement_);
+    view_.ShowRows(rows);
+}
+
+void DetailList::ListViewColumnClick(int column)
+{
+    sortrules::ApplyColumnClick(sortState_, column);
+    const sortrules::SortKind kind = sortrules::ColumnSortKind(window_, column);
+    view_.SortListView(sortState_.SortKey, static_cast<int>(kind), sortState_.SortOrder);
+}
+
+} // namespace viewer
