@@ -63,8 +63,11 @@ class ViewerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static int counter = 0;
-        folder_ = std::filesystem::temp_directory_path() / ("mrwk-viewer-" + std::to_string(++counter));
+        // One folder for each test, short enough that messages name it whole;
+        // the tests of a run may run side by side.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::size_t name = std::hash<std::string>()(std::string(test->test_suite_name()) + "." + test->name());
+        folder_ = std::filesystem::temp_directory_path() / ("mrwk-viewer-" + std::to_string(name % 1000000007));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
