@@ -1,49 +1,11 @@
 #include "dump/TextOutput.h"
 
-#ifdef _WIN32
-#include "locale/CodePage.h"
-
-#include <io.h>
-#include <windows.h>
-
-#include <algorithm>
-#include <string>
-#endif
+#include "cmdline/ConsoleText.h"
 
 #include <cstring>
 
 namespace dump {
 namespace {
-
-#ifdef _WIN32
-// The console the stream writes to, or nothing for a file or a pipe.
-HANDLE ConsoleOf(std::FILE* stream)
-{
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
-}
-
-bool WriteToConsole(HANDLE console, std::string_view text)
-{
-    const std::u16string characters = locale::utf8::Decode(text);
-    // A few thousand at a time: older consoles take no more at once.
-    constexpr std::size_t kMostAtOnce = 8 * 1024;
-    std::size_t written = 0;
-    while (written < characters.size()) {
-        std::size_t count = std::min(kMostAtOnce, characters.size() - written);
-        if (written + count < characters.size() && characters[written + count - 1] >= 0xD800
-            && characters[written + count - 1] <= 0xDBFF)
-            --count; // a surrogate pair goes whole
-        DWORD done = 0;
-        if (!WriteConsoleW(console, characters.data() + written, static_cast<DWORD>(count), &done, nullptr)
-            || done == 0)
-            return false;
-        written += done;
-    }
-    return true;
-}
-#endif
 
 // How many of the bytes make whole UTF-8 characters: all but the start of a
 // last character whose end is still to come.
@@ -61,15 +23,6 @@ std::size_t WholeCharacters(std::string_view bytes)
 }
 
 } // namespace
-
-bool WriteText(std::FILE* stream, std::string_view text)
-{
-#ifdef _WIN32
-    if (const HANDLE console = ConsoleOf(stream))
-        return std::fflush(stream) == 0 && WriteToConsole(console, text);
-#endif
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
-}
 
 TextOutputBuffer::TextOutputBuffer(std::FILE* stream)
     : stream_(stream)
@@ -102,7 +55,7 @@ bool TextOutputBuffer::Drain(bool all)
 {
     const std::string_view held(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     const std::size_t whole = all ? held.size() : WholeCharacters(held);
-    const bool written = whole == 0 || WriteText(stream_, held.substr(0, whole));
+    const bool written = whole == 0 || cmdline::WriteText(stream_, held.substr(0, whole));
     const std::size_t kept = held.size() - whole;
     std::memmove(bytes_, held.data() + whole, kept);
     setp(bytes_, bytes_ + sizeof bytes_);

@@ -6,13 +6,7 @@
 
 namespace dump {
 
-/// Writes UTF-8 text to stream (standard output or error) and flushes it: as
-/// its bytes to a file or a pipe, which take them as they are, and as its
-/// characters to a Windows console, which would read the bytes in its own code
-/// page.
-bool WriteText(std::FILE* stream, std::string_view text);
-
-/// A stream buffer that writes through WriteText a few kilobytes at a time,
+/// A stream buffer that writes through cmdline::WriteText a few kilobytes at a time,
 /// never cutting a character in two.
 class TextOutputBuffer : public std::streambuf {
 public:

@@ -2,6 +2,7 @@
 
 #include "analysis/Analysis.h"
 #include "cmdline/CommandLine.h"
+#include "cmdline/ConsoleText.h"
 #include "dump/AnalysisJson.h"
 #include "dump/StatementJson.h"
 #include "dump/TextOutput.h"
@@ -48,12 +49,12 @@ template <typename Char> int Run(int argc, Char** argv)
     const cmdline::CommandLine line = cmdline::ParseCommandLine(argc - skipped, argv + skipped, {1, 1});
     switch (line.request) {
     case cmdline::Request::Version:
-        return dump::WriteText(stdout, cmdline::VersionLine("marrowick-dump")) ? kLoaded : kLoadFailed;
+        return cmdline::WriteText(stdout, cmdline::VersionLine("marrowick-dump")) ? kLoaded : kLoadFailed;
     case cmdline::Request::Help:
-        return dump::WriteText(stdout, kUsageText) ? kLoaded : kLoadFailed;
+        return cmdline::WriteText(stdout, kUsageText) ? kLoaded : kLoadFailed;
     case cmdline::Request::Wrong:
-        dump::WriteText(stderr, "marrowick-dump: " + line.fault + "\n");
-        dump::WriteText(stderr, kUsageText);
+        cmdline::WriteText(stderr, "marrowick-dump: " + line.fault + "\n");
+        cmdline::WriteText(stderr, kUsageText);
         return kWrongArguments;
     case cmdline::Request::Run:
         break;
@@ -74,7 +75,7 @@ template <typename Char> int Run(int argc, Char** argv)
         dump::WriteStatementJson(out, statement, failure);
     out << '\n' << std::flush;
     if (!out) {
-        dump::WriteText(stderr, "marrowick-dump: 標準出力に書き出せませんでした。\n");
+        cmdline::WriteText(stderr, "marrowick-dump: 標準出力に書き出せませんでした。\n");
         return kLoadFailed;
     }
     return failure ? kLoadFailed : kLoaded;

@@ -1,11 +1,14 @@
-// console_run PROGRAM [ARG...]: runs PROGRAM on a new console of its own, the
-// console its streams, and then writes the characters of the console's first
+// console_run [--no-handles] PROGRAM [ARG...]: runs PROGRAM on a new console of
+// its own, the console its streams (with --no-handles, no streams: a window
+// program started from a console has none and attaches to the console
+// itself), and then writes the characters of the console's first
 // row to standard output in UTF-8 and exits with PROGRAM's exit code.
 #include "locale/CodePage.h"
 
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +37,11 @@ std::u16string FirstRow(HANDLE screen)
 
 int wmain(int argc, wchar_t** argv)
 {
+    const bool noHandles = argc > 1 && std::wstring_view(argv[1]) == L"--no-handles";
+    if (noHandles) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2)
         return 125;
     // Wine's C runtime writes nothing more once the process has a console, so
@@ -52,12 +60,19 @@ int wmain(int argc, wchar_t** argv)
     const HANDLE screen = OpenConsole(L"CONOUT$");
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input;
-    startup.hStdOutput = screen;
-    startup.hStdError = screen;
+    if (noHandles) {
+        // A child gets this process's streams when it is given none.
+        for (const DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
+            SetStdHandle(stream, nullptr);
+    } else {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = screen;
+        startup.hStdError = screen;
+    }
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(argv[1], commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(
+            argv[1], commandLine.data(), nullptr, nullptr, !noHandles, 0, nullptr, nullptr, &startup, &process))
         return 127;
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;

@@ -1,5 +1,7 @@
-// marrowick.exe as a program: the version and manifest it carries, as does
-// marrowick-dump.exe.
+// marrowick.exe as a program: what it prints for --help, --version and wrong
+// arguments, to a console (as characters, whatever the console's code page)
+// and to files (UTF-8 bytes with bare line feeds, as marrowick-dump writes),
+// and the version and manifest it carries, as are marrowick-dump.exe's.
 #include "tests/support/RunProgram.h"
 
 #include <windows.h>
@@ -11,6 +13,50 @@
 #include <vector>
 
 namespace {
+
+class ViewerProgram : public testsupport::ProgramTest { };
+
+TEST_F(ViewerProgram, PrintsJapaneseToAConsoleItWasGivenOrAttachesTo)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* firstRow;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "使い方: marrowick [--] [FILE]\n"}, // standard output
+        {{"--bogus"}, 2, "marrowick: 知らないオプションです: --bogus\n"}, // standard error
+        {{"--version"}, 0, "marrowick 0.01\n"},
+    };
+    // Given the console as its streams, and started from a console without
+    // streams, as a window program is from a command prompt.
+    for (const char* how : {"", "--no-handles"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> arguments;
+            if (*how)
+                arguments.push_back(how);
+            arguments.push_back(MARROWICK_VIEWER_PROGRAM);
+            arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+            const testsupport::ProgramRun run = runProgram(MARROWICK_CONSOLE_RUN_PROGRAM, arguments);
+            EXPECT_EQ(run.status, c.exitCode) << how << " " << c.firstRow;
+            EXPECT_EQ(run.out, c.firstRow) << how;
+        }
+    }
+}
+
+TEST_F(ViewerProgram, PrintsUtf8BytesToFiles)
+{
+    const testsupport::ProgramRun help = runProgram(MARROWICK_VIEWER_PROGRAM, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, help.out.find('\n') + 1), "使い方: marrowick [--] [FILE]\n");
+    EXPECT_EQ(help.out.find('\r'), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const testsupport::ProgramRun wrong = runProgram(MARROWICK_VIEWER_PROGRAM, {"a.csv", "b.csv"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n') + 1), "marrowick: ファイルが多すぎます。\n");
+}
 
 // The version resource's numbers and texts of a program.
 struct VersionResource {

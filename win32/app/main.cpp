@@ -1,4 +1,5 @@
 #include "cmdline/CommandLine.h"
+#include "cmdline/ConsoleText.h"
 #include "statement/Model.h"
 #include "viewer/Usage.h"
 #include "win32/find/FindDialog.h"
@@ -7,6 +8,8 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -16,21 +19,32 @@ namespace {
 
 enum ExitCode { kClosed = 0, kNoWindow = 1, kWrongArguments = 2 };
 
-// A window program has no console of its own: the version and the usage go to
-// the console of the program that started it, when there is one.
+// A window program has no console of its own: the version and the usage go
+// where the program that started it sent its output (a file, a pipe or a
+// console) and, when it gave none, to that program's console, if it has one.
+// They are written as the export tool writes them: characters to a console,
+// UTF-8 bytes with bare line feeds to a file or a pipe.
 void Print(FILE* stream, std::string_view text)
 {
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        DWORD written = 0;
-        const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-        const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-        std::wstring utf16(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(), length);
-        if (WriteConsoleW(handle, utf16.data(), static_cast<DWORD>(utf16.size()), &written, nullptr))
-            return;
+    const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle && handle != INVALID_HANDLE_VALUE) {
+        _setmode(_fileno(stream), _O_BINARY);
+        cmdline::WriteText(stream, text);
+        return;
     }
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    // ERROR_ACCESS_DENIED: attached already, for the other stream.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+        return;
+    // Read access too, or the handle would not tell that it is a console.
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, OPEN_EXISTING, 0, nullptr);
+    const int descriptor = console == INVALID_HANDLE_VALUE
+        ? -1
+        : _open_osfhandle(reinterpret_cast<intptr_t>(console), _O_BINARY | _O_WRONLY);
+    if (FILE* screen = descriptor < 0 ? nullptr : _fdopen(descriptor, "wb")) {
+        cmdline::WriteText(screen, text);
+        std::fclose(screen);
+    }
 }
 
 } // namespace
