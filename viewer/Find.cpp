@@ -168,7 +168,7 @@ std::optional<int> FindRow(
 
 std::u16string NotFoundText(std::u16string_view text)
 {
-    return u"「" + std::u16string(text) + u"」は見つかりませんでした。";
+    return std::u16string(u"「").append(text).append(u"」は見つかりませんでした。");
 }
 
 } // namespace viewer
