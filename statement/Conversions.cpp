@@ -171,19 +171,25 @@ std::optional<DateTime> ParseJoinedDateTime(std::u16string_view date, std::u16st
 {
     if (const auto value = fixed_forms::ReadStartTime(date, time))
         return value;
-    // Any other form is joined, on the stack when it is short.
+    // Any other form is joined, each run of spaces as one space: the reading
+    // takes a run wherever it takes a space, and a date and a time then fit
+    // in 19 units, so a longer text is no date-time and is not copied whole.
     constexpr std::size_t kShort = 64;
-    if (date.size() + 1 + time.size() <= kShort) {
-        char16_t joined[kShort];
-        char16_t* end = std::copy(date.begin(), date.end(), joined);
-        *end++ = u' ';
-        end = std::copy(time.begin(), time.end(), end);
-        return ParseDateTime(std::u16string_view(joined, static_cast<std::size_t>(end - joined)));
-    }
-    std::u16string joined;
-    joined.reserve(date.size() + 1 + time.size());
-    joined.append(date).append(1, u' ').append(time);
-    return ParseDateTime(joined);
+    char16_t joined[kShort];
+    std::size_t length = 0;
+    const auto append = [&](std::u16string_view text) {
+        for (const char16_t c : text) {
+            if (c == u' ' && length > 0 && joined[length - 1] == u' ')
+                continue;
+            if (length == kShort)
+                return false;
+            joined[length++] = c;
+        }
+        return true;
+    };
+    if (!append(date) || !append(u" ") || !append(time))
+        return std::nullopt;
+    return ParseDateTime(std::u16string_view(joined, length));
 }
 
 std::optional<std::int16_t> ParseCharge(std::u16string_view text)

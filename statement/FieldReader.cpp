@@ -69,6 +69,28 @@ template <typename Unit> auto BasicFieldReader<Unit>::ReadQuoted() -> View
     return scratch_;
 }
 
+std::size_t ReadWrittenFieldInPlace(char16_t* written, std::size_t size)
+{
+    if (size == 0 || written[0] != u'"')
+        return size;
+    // A doubled quote inside the quotes stands for one; whatever follows the
+    // closing quote is kept as it is.
+    std::size_t out = 0;
+    bool quoted = true;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (quoted && written[i] == u'"') {
+            if (i + 1 < size && written[i + 1] == u'"')
+                ++i;
+            else {
+                quoted = false;
+                continue;
+            }
+        }
+        written[out++] = written[i];
+    }
+    return out;
+}
+
 template class BasicFieldReader<char16_t>;
 template class BasicFieldReader<char>;
 

@@ -108,6 +108,16 @@ public:
     /// spaces before it and the separator after it.
     View WrittenField() const { return text_.substr(fieldStart_, fieldEnd_ - fieldStart_); }
 
+    /// Frees the text built for the last field read when it is large (a
+    /// quoted field with a doubled quote in it); that field's view is then
+    /// no longer valid.
+    void ReleaseScratch()
+    {
+        constexpr std::size_t kKeptUnits = 64 * 1024;
+        if (scratch_.capacity() > kKeptUnits)
+            std::basic_string<Unit>().swap(scratch_);
+    }
+
 private:
     void ConsumeLineEnd()
     {
@@ -128,6 +138,11 @@ private:
     bool quoteNeverClosed_ = false;
     std::basic_string<Unit> scratch_;
 };
+
+/// The field that written, a field as WrittenField gives it, stands for: made
+/// in place (it is never longer), giving its length. The same as reading the
+/// written text with a FieldReader.
+std::size_t ReadWrittenFieldInPlace(char16_t* written, std::size_t size);
 
 using FieldReader = BasicFieldReader<char16_t>;
 using ByteFieldReader = BasicFieldReader<char>;

@@ -1,6 +1,7 @@
 #include "statement/StatementReader.h"
 
 #include "locale/CodePage.h"
+#include "locale/Locale.h"
 #include "statement/Conversions.h"
 #include "statement/FieldReader.h"
 #include "statement/FixedForms.h"
@@ -73,22 +74,44 @@ template <typename Unit> std::basic_string_view<Unit> TrimmedField(std::basic_st
     return field.substr(first, field.find_last_not_of(Unit(' ')) - first + 1);
 }
 
-// A UTF-16 copy of a field's text in a buffer that only ever grows, so that
-// the rows of a file need no allocation each.
+// Room for a UTF-16 copy of a field's text in a buffer that only ever grows,
+// so that the rows of a file need no allocation each. It is not copied as it
+// grows: what it held is no longer needed then.
 class DecodeBuffer {
 public:
-    template <typename Fields> std::u16string_view Decode(std::basic_string_view<typename Fields::Unit> field)
+    char16_t* Room(std::size_t units)
     {
-        if (units_.size() < field.size())
-            units_.resize(field.size());
-        return {units_.data(), Fields::Decode(field, units_.data())};
+        if (units_.size() < units) {
+            units_ = std::u16string();
+            units_.resize(units);
+        }
+        return units_.data();
     }
 
-    std::u16string_view Hold(std::u16string_view text) { return Decode<Utf16Fields>(text); }
+    std::u16string_view Held(std::size_t units) const { return {units_.data(), units}; }
 
 private:
     std::u16string units_;
 };
+
+// The text without its leading and trailing spaces, trimmed where it is.
+void TrimSpacesInPlace(std::u16string& text)
+{
+    text.erase(text.find_last_not_of(u' ') + 1);
+    text.erase(0, text.find_first_not_of(u' '));
+}
+
+// FormatGrouped of a text of its own, which is kept rather than copied when it
+// is no number (and may then be as long as the file). A number of more digits
+// than any count or charge is kept as written too: grouping a file of digits
+// would take more memory than the file and its text together.
+std::u16string Grouped(std::u16string text)
+{
+    constexpr std::size_t kLongestGrouped = 4096;
+    if (text.size() > kLongestGrouped || !locale::ja::ReadNumber(text))
+        return text;
+    return FormatGrouped(text);
+}
 
 template <typename Fields> class RecordLoop {
 public:
@@ -205,41 +228,51 @@ private:
         return true;
     }
 
-    // The text of a field just read, or of a part of it. A field read out of
-    // a quote with a doubled quote in it lives only until the next field is
-    // read, so it is copied. Bytes are decoded as the field is written, quotes
-    // and all, and the field read again from that text: taking a quote out of
-    // the bytes could join the bytes around it into a character the file does
-    // not hold. Its text is then the whole field, still to be trimmed.
-    std::u16string_view Decoded(View field, DecodeBuffer& buffer)
+    // How many units the text of the field just read may take.
+    std::size_t TextUnits(View field) const
     {
-        if (!fields_.IsInText(field)) {
-            if constexpr (std::is_same_v<Unit, char16_t>)
-                return buffer.Hold(field);
-            else
-                return buffer.Hold(FieldReader(written_.Decode<Fields>(fields_.WrittenField())).Read());
-        }
-        if constexpr (std::is_same_v<Unit, char16_t>)
-            return field;
-        else
-            return buffer.Decode<Fields>(field);
+        return fields_.IsInText(field) ? field.size() : fields_.WrittenField().size();
     }
 
-    bool NextTrimmedView(std::u16string_view& value)
+    // Writes the text of the field just read, or of a part of it, at out,
+    // which has room for TextUnits(field) units; gives how many it wrote. A
+    // field read out of a quote with a doubled quote in it is decoded as the
+    // file writes it, quotes and all, and read again out of that text: taking
+    // a quote out of the bytes could join the bytes around it into a
+    // character the file does not hold. Its text is then the whole field,
+    // still to be trimmed.
+    std::size_t WriteText(View field, char16_t* out)
+    {
+        if (fields_.IsInText(field))
+            return Fields::Decode(field, out);
+        const View written = fields_.WrittenField();
+        fields_.ReleaseScratch(); // field is not read again
+        return ReadWrittenFieldInPlace(out, Fields::Decode(written, out));
+    }
+
+    // The text of a field just read, valid until buffer is used again.
+    std::u16string_view Decoded(View field, DecodeBuffer& buffer)
+    {
+        if constexpr (std::is_same_v<Unit, char16_t>) {
+            if (fields_.IsInText(field))
+                return field;
+        }
+        return buffer.Held(WriteText(field, buffer.Room(TextUnits(field))));
+    }
+
+    // The next field trimmed, as a text of its own: a summary value, which
+    // may be as long as the file, is never copied.
+    bool NextTrimmedText(std::u16string& value)
     {
         View field;
         if (!Next(field))
             return false;
-        value = TrimSpacesView(Decoded(field, value_));
-        return true;
-    }
-
-    bool NextTrimmed(std::u16string& value)
-    {
-        std::u16string_view text;
-        if (!NextTrimmedView(text))
-            return false;
-        value.assign(text);
+        if (fields_.IsInText(field))
+            field = TrimmedField(field);
+        std::u16string text(TextUnits(field), u'\0');
+        text.resize(WriteText(field, text.data()));
+        TrimSpacesInPlace(text);
+        value = std::move(text);
         return true;
     }
 
@@ -249,12 +282,12 @@ private:
         View field;
         if (!Next(field))
             return false;
-        if (!fields_.IsInText(field)) {
-            value = texts.Add(TrimSpacesView(Decoded(field, value_)));
-            return true;
-        }
-        field = TrimmedField(field);
-        value = texts.Keep(Fields::Decode(field, texts.Room(field.size())));
+        if (fields_.IsInText(field))
+            field = TrimmedField(field);
+        char16_t* room = texts.Room(TextUnits(field));
+        const std::u16string_view trimmed = TrimSpacesView({room, WriteText(field, room)});
+        std::copy(trimmed.begin(), trimmed.end(), room);
+        value = texts.Keep(trimmed.size());
         return true;
     }
 
@@ -317,10 +350,10 @@ private:
     void ReadHeader()
     {
         StartRecord(u"01", 4);
-        std::u16string_view telNum;
-        if (!Skip() || !NextTrimmedView(telNum))
+        std::u16string telNum;
+        if (!Skip() || !NextTrimmedText(telNum))
             return;
-        Write(&StatementSummary::txtTelNum, std::u16string(telNum));
+        Write(&StatementSummary::txtTelNum, std::move(telNum));
         std::u16string_view period;
         if (!Skip() || !NextText(period, value_))
             return;
@@ -349,25 +382,25 @@ private:
     void ReadTotal()
     {
         StartRecord(u"02", 2);
-        std::u16string_view total;
-        if (Skip() && NextTrimmedView(total))
-            Write(&StatementSummary::txtTotal, FormatGrouped(total));
+        std::u16string total;
+        if (Skip() && NextTrimmedText(total))
+            Write(&StatementSummary::txtTotal, Grouped(std::move(total)));
     }
 
     void ReadSubtotal(
         std::u16string_view code, SummaryValues::Value count, SummaryValues::Value time, SummaryValues::Value subtotal)
     {
         StartRecord(code, 4);
-        std::u16string_view value;
-        if (!Skip() || !NextTrimmedView(value))
+        std::u16string value;
+        if (!Skip() || !NextTrimmedText(value))
             return;
-        Write(count, FormatGrouped(value));
-        if (!NextTrimmedView(value))
+        Write(count, Grouped(std::move(value)));
+        if (!NextTrimmedText(value))
             return;
-        Write(time, std::u16string(value));
-        if (!NextTrimmedView(value))
+        Write(time, std::move(value));
+        if (!NextTrimmedText(value))
             return;
-        Write(subtotal, FormatGrouped(value));
+        Write(subtotal, Grouped(std::move(value)));
     }
 
     void ReadCall()
@@ -414,7 +447,6 @@ private:
     // other field that is converted rather than kept.
     DecodeBuffer date_;
     DecodeBuffer value_;
-    DecodeBuffer written_;
 };
 
 // The records of statement bytes, read field by field in their encoding

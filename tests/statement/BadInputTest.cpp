@@ -162,6 +162,19 @@ std::string LargeTotal()
     return "02,x," + std::string(kLargeField, '9') + "\r\n";
 }
 
+std::string LargeNumber()
+{
+    return "01,x," + std::string(kLargeField, '\xB1')
+        + ",x,2003/03/01\x81\x60"
+          "2003/03/31\r\n";
+}
+
+std::string LargeDateAndTime()
+{
+    return "12,a," + std::string(kLargeField / 2, ' ') + "2003/04/01," + std::string(kLargeField / 2, ' ')
+        + "09:05:03,b,c,1:00,10,k\r\n";
+}
+
 std::string CallRecords(int count)
 {
     const std::string call = Cp932("12,03-1234-5678,2003/03/31,23:59:00,06-6123-4567,大阪,3:07,80,県外\r\n");
@@ -312,25 +325,27 @@ TEST_P(BadInputTest, EndsInAResultOrOneMessageKeepingWhatWasRead)
     }
 }
 
-// A load holds the file's bytes and their UTF-16 text, three bytes of heap per
-// byte of file, and never copies a field only to look at it; a value it
-// converts or keeps adds its own copies, so no load takes more than eight.
+// A load holds the file's bytes and the UTF-16 text it keeps, three bytes of
+// heap per byte of file at most, wherever the text lies: it never copies a
+// field only to look at it, nor a value it keeps.
 constexpr double kBytesAndText = 3.0;
-constexpr double kAnyLoad = 8.0;
+// The rows the tables reserve for the most a file of this size can hold.
+constexpr double kReservedRows = 8 * 1024 * 1024;
 
 using LargeInputTest = GeneratedInputs;
 
-TEST_F(LargeInputTest, AFiftyMegabyteFieldLoadsWithinAFewTimesItsSize)
+TEST_F(LargeInputTest, AFiftyMegabyteFieldLoadsWithinThreeTimesItsSize)
 {
     struct Case {
         const char* file;
         std::string (*generate)();
-        double heapPerFileByte;
     };
     const Case cases[] = {
-        {"large-bare-field.csv", OneLargeField, kBytesAndText},
-        {"large-quoted-field.csv", OneLargeQuotedField, kAnyLoad},
-        {"large-total.csv", LargeTotal, kAnyLoad},
+        {"large-bare-field.csv", OneLargeField},
+        {"large-quoted-field.csv", OneLargeQuotedField},
+        {"large-total.csv", LargeTotal},
+        {"large-number.csv", LargeNumber},
+        {"large-date-and-time.csv", LargeDateAndTime},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -344,7 +359,7 @@ TEST_F(LargeInputTest, AFiftyMegabyteFieldLoadsWithinAFewTimesItsSize)
         const auto peak = static_cast<double>(heapPeak - before);
 
         EXPECT_FALSE(failure);
-        EXPECT_LE(peak, c.heapPerFileByte * fileSize + 1024 * 1024) << peak / fileSize << " bytes per byte of file";
+        EXPECT_LE(peak, kBytesAndText * fileSize + kReservedRows) << peak / fileSize << " bytes per byte of file";
         std::filesystem::remove(path);
     }
 }

@@ -90,3 +90,28 @@ TEST(FieldReader, TellsWhenAQuoteNeverCloses)
 }
 
 } // namespace
+
+namespace {
+
+// A field read out of a quote with a doubled quote in it is read again from
+// its written text in place: the same field as the reader gives.
+TEST(ReadWrittenFieldInPlace, GivesTheFieldTheReaderGives)
+{
+    const std::u16string written[] = {
+        u"\"a\"\"b\"",
+        u"\"\"\"\"",
+        u"\"x\"\"\"y",
+        u"\"line\r\nend\"\"\"",
+        u"\"\"\"\"\"\"tail",
+        u"\"open\"\"",
+    };
+    for (const std::u16string& text : written) {
+        FieldReader reader(text);
+        const std::u16string expected(reader.Read());
+        std::u16string inPlace = text;
+        inPlace.resize(statement::ReadWrittenFieldInPlace(inPlace.data(), inPlace.size()));
+        EXPECT_EQ(inPlace, expected) << Utf8(text);
+    }
+}
+
+} // namespace

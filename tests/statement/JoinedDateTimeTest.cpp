@@ -20,6 +20,11 @@ TEST(ParseJoinedDateTime, ReadsTheTwoFieldsAsOneText)
         std::optional<const char*> expected;
     };
     const std::string longDate = "2003/04/01" + std::string(60, ' ');
+    // Runs of spaces longer than any short buffer, where the reading takes spaces.
+    const std::string spacedDate = std::string(100, ' ') + "2003/04/01" + std::string(100, ' ');
+    const std::string spacedTime = std::string(100, ' ') + "09:05:03" + std::string(100, ' ');
+    const std::string spaceInTime = "09:05" + std::string(100, ' ') + ":03";
+    const std::string longTime = "09:05:03" + std::string(100, '0');
     const Case cases[] = {
         {"2003/04/01", "09:05:03", "2003/04/01 9:05:03"},
         {"2003/04/01", "23:59:59", "2003/04/01 23:59:59"},
@@ -31,6 +36,10 @@ TEST(ParseJoinedDateTime, ReadsTheTwoFieldsAsOneText)
         {"", "09:05:03", "1899/12/30 9:05:03"},
         {"03/04/01", "09:05:03", "2003/04/01 9:05:03"},
         {longDate.c_str(), "09:05:03", "2003/04/01 9:05:03"},
+        {spacedDate.c_str(), spacedTime.c_str(), "2003/04/01 9:05:03"},
+        {"2003/04/01", spaceInTime.c_str(), std::nullopt},
+        {"2003/04/01", longTime.c_str(), std::nullopt},
+        {"2003/04/01", "09:05 :03", std::nullopt},
         {"2003/02/29", "09:05:03", std::nullopt},
         {"2003/13/01", "09:05:03", std::nullopt},
         {"0099/01/01", "09:05:03", std::nullopt},

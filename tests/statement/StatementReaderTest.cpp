@@ -28,6 +28,21 @@ LoadResult Load(std::string_view utf8Text, Statement& statement, const LoadCallb
     return LoadStatementFromBytes(Cp932(utf8Text), u"test.csv", statement, callbacks);
 }
 
+// A number is grouped up to 4096 digits, far beyond any count or charge; one
+// longer is kept as written rather than grouped into a text larger still.
+TEST(LoadStatement, GroupsNumbersOfUpToFourThousandDigits)
+{
+    std::u16string grouped = u"1";
+    for (int i = 0; i < 4095 / 3; ++i)
+        grouped += u",000";
+    const std::string longest = "1" + std::string(4095, '0');
+    const std::string longer = longest + "0";
+    Statement statement;
+    ASSERT_FALSE(Load("02,x," + longest + "\r\n10,x," + longer + ",1:00,5\r\n", statement));
+    EXPECT_EQ(statement.summary.txtTotal, grouped);
+    EXPECT_EQ(statement.summary.txtCountTel, U16(longer));
+}
+
 TEST(LoadStatement, ReadsEveryRecordOfAStatement)
 {
     Statement statement;
