@@ -1,6 +1,9 @@
 #include "dump/JsonOut.h"
 
+#include "dump/LongText.h"
 #include "locale/CodePage.h"
+
+#include <algorithm>
 
 #include <ostream>
 
@@ -26,6 +29,14 @@ void JsonOut::Key(std::string_view name)
 
 void JsonOut::Text(std::u16string_view text)
 {
+    if (text.size() > kLongTextUnits) {
+        writer_.RawValue("", 0, rapidjson::kStringType); // only the separator before it
+        WriteLongText(text, [this](std::string_view json) {
+            std::copy(json.begin(), json.end(), buffer_.Push(json.size()));
+            Flush();
+        });
+        return;
+    }
     // Most values (numbers, times, IDs) are ASCII, which UTF-8 writes
     // unchanged into the reused buffer; any other goes the general way.
     utf8_.resize(text.size());

@@ -1,6 +1,7 @@
 #include "dump/StatementJson.h"
 
 #include "dump/LoadFacts.h"
+#include "dump/LongText.h"
 
 #include "locale/CodePage.h"
 #include "locale/Locale.h"
@@ -35,10 +36,12 @@ constexpr std::size_t kMaxDateTimeText = locale::ja::kMaxDateText + 1 + locale::
 constexpr std::size_t kMaxIntText = 11; // "-2147483648"
 
 // True when JSON writes text as it is, between quotes: no quote, backslash or
-// control character that the writer would escape.
+// control character that the writer would escape, and not so long that it is
+// written a piece at a time.
 bool NeedsNoEscape(std::u16string_view text)
 {
-    return std::none_of(text.begin(), text.end(), [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
+    return text.size() <= kLongTextUnits
+        && std::none_of(text.begin(), text.end(), [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
 }
 
 // A row is written in one piece, straight into the output, when JSON takes
@@ -204,6 +207,15 @@ public:
 
     void Text(std::u16string_view text)
     {
+        if (text.size() > kLongTextUnits) {
+            writer_.RawValue("", 0, rapidjson::kStringType); // only the separator before it
+            WriteLongText(text, [this](std::string_view json) {
+                std::copy(json.begin(), json.end(), buffer_.Room(json.size()));
+                buffer_.Commit(json.size());
+                Flush();
+            });
+            return;
+        }
         utf8_.resize(3 * text.size());
         const std::size_t length = locale::utf8::EncodeInto(text, utf8_.data());
         writer_.String(utf8_.data(), static_cast<rapidjson::SizeType>(length));
