@@ -7,11 +7,25 @@
 namespace analysis {
 namespace {
 
+// Far longer than any number, time or date: a summary value this long is no
+// value to check, and its copy is cut short, so that a file of one long field
+// is not held twice.
+constexpr std::size_t kLongestShownValue = 256;
+
 statement::StatementSummary WrittenSummary(const statement::Statement& statement)
 {
     statement::StatementSummary written;
-    for (const statement::SummaryValues::Value value : statement.summaryWritten)
-        written.*value = statement.summary.*value;
+    for (const statement::SummaryValues::Value value : statement.summaryWritten) {
+        const std::u16string& text = statement.summary.*value;
+        if (text.size() <= kLongestShownValue) {
+            written.*value = text;
+            continue;
+        }
+        std::size_t shown = kLongestShownValue;
+        if (text[shown] >= 0xDC00 && text[shown] <= 0xDFFF)
+            --shown; // not half a surrogate pair
+        written.*value = text.substr(0, shown) + u'…';
+    }
     return written;
 }
 
@@ -28,7 +42,8 @@ StatementAnalysis AnalyseStatement(const statement::Statement& statement, const 
     analysis.calls = BreakDownCalls(statement.telDetails);
     analysis.connections = connections.get();
     analysis.summary = WrittenSummary(statement);
-    analysis.check = CheckStatement(analysis.summary, analysis.calls.all, analysis.connections.all);
+    // Read from the statement's own texts, which the summary above may cut.
+    analysis.check = CheckStatement(statement, analysis.calls.all, analysis.connections.all);
     return analysis;
 }
 

@@ -16,7 +16,8 @@ struct StatementAnalysis {
     /// Why the load stopped, for the user.
     std::optional<std::u16string> error;
     /// The summary values this file gave; the others are empty, rather than
-    /// an earlier file's, which the viewer's summary keeps.
+    /// an earlier file's, which the viewer's summary keeps. A value far longer
+    /// than any number (a file of one long field) is cut short, ending in "…".
     statement::StatementSummary summary;
     Check check;
     CallBreakdowns calls;

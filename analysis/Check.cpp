@@ -77,11 +77,13 @@ std::optional<std::int64_t> CheckItem::Difference() const
     return *detailsValue - *statementValue;
 }
 
-Check CheckStatement(
-    const statement::StatementSummary& summary, const BreakdownEntry& calls, const BreakdownEntry& connections)
+namespace {
+
+template <typename TextOf>
+Check CheckTexts(TextOf textOf, const BreakdownEntry& calls, const BreakdownEntry& connections)
 {
-    const auto item = [&summary](CheckName name, std::optional<std::int64_t> detailsValue) {
-        const std::u16string& text = SummaryText(name, summary);
+    const auto item = [&textOf](CheckName name, std::optional<std::int64_t> detailsValue) {
+        const std::u16string_view text = textOf(name);
         return CheckItem{
             name, UnitOf(name) == CheckUnit::Seconds ? ReadSummarySeconds(text) : ReadSummaryWhole(text), detailsValue};
     };
@@ -94,6 +96,29 @@ Check CheckStatement(
         item(CheckName::DupCharge, connections.charge),
         item(CheckName::Total, calls.charge + connections.charge),
     }};
+}
+
+} // namespace
+
+Check CheckStatement(
+    const statement::StatementSummary& summary, const BreakdownEntry& calls, const BreakdownEntry& connections)
+{
+    return CheckTexts(
+        [&summary](CheckName name) -> std::u16string_view { return SummaryText(name, summary); }, calls, connections);
+}
+
+Check CheckStatement(
+    const statement::Statement& statement, const BreakdownEntry& calls, const BreakdownEntry& connections)
+{
+    const auto writtenText = [&statement](CheckName name) -> std::u16string_view {
+        const std::u16string& text = SummaryText(name, statement.summary);
+        for (const statement::SummaryValues::Value value : statement.summaryWritten) {
+            if (&(statement.summary.*value) == &text)
+                return text;
+        }
+        return {};
+    };
+    return CheckTexts(writtenText, calls, connections);
 }
 
 } // namespace analysis

@@ -45,4 +45,9 @@ using Check = std::array<CheckItem, 7>;
 Check CheckStatement(
     const statement::StatementSummary& summary, const BreakdownEntry& calls, const BreakdownEntry& connections);
 
+/// The same of the summary values the last load wrote into statement, the
+/// others read as empty.
+Check CheckStatement(
+    const statement::Statement& statement, const BreakdownEntry& calls, const BreakdownEntry& connections);
+
 } // namespace analysis

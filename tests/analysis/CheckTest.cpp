@@ -127,6 +127,18 @@ TEST(Check, SummaryTimesReadAsHoursMinutesSecondsOrMinutesSeconds)
     }
 }
 
+// A summary value longer than the analysis keeps whole is checked as the file
+// wrote it, and shown cut short.
+TEST(Check, ALongSummaryValueIsCheckedWholeAndShownCut)
+{
+    Summary summary;
+    summary.telTime = std::string(300, '0') + ":04:07";
+    const LoadedStatement loaded(Statement(summary));
+    ASSERT_FALSE(loaded.load);
+    ExpectItem(loaded.analysis.check[1], {247, 247, true});
+    EXPECT_EQ(loaded.analysis.summary.txtTimeTel, std::u16string(256, u'0') + u"…");
+}
+
 TEST(Check, UnreadableSummaryValuesCannotBeChecked)
 {
     Summary summary;
