@@ -11,6 +11,8 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <memory>
+#include <thread>
 
 using namespace statement;
 
@@ -58,15 +60,24 @@ void ExpectRefusals(const std::vector<Refusal>& refusals)
 
 LoadResult LoadWithoutWaiting(const std::filesystem::path& path, const std::function<void()>& release)
 {
-    auto load = std::async(std::launch::async, [&] {
+    // The thread is left behind should the load still wait once released, so
+    // that the test fails at once rather than holding up the whole test
+    // program until the test runner's own limit.
+    auto done = std::make_shared<std::promise<LoadResult>>();
+    std::future<LoadResult> load = done->get_future();
+    std::thread([path, done] {
         Statement statement;
-        return LoadStatement(path, statement);
-    });
-    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        release();
-        ADD_FAILURE() << "the load of " << path << " waited";
-    }
-    return load.get();
+        done->set_value(LoadStatement(path, statement));
+    }).detach();
+    constexpr auto kLimit = std::chrono::seconds(10);
+    if (load.wait_for(kLimit) == std::future_status::ready)
+        return load.get();
+    ADD_FAILURE() << "the load of " << path << " waited";
+    release();
+    if (load.wait_for(kLimit) == std::future_status::ready)
+        return load.get();
+    ADD_FAILURE() << "the load of " << path << " still waits, and is left behind";
+    return std::nullopt;
 }
 
 namespace {
@@ -156,6 +167,9 @@ TEST(RecordMessages, ShortenTheFoldersOfALongPath)
             folders30 + "…" + std::string(29, 'e') + "/明細.csv"},
         // A name is never cut, however long.
         {longName, longName},
+        // 100 units are shown whole, 101 are not.
+        {"/" + std::string(93, 'f') + "/x.csv", "/" + std::string(93, 'f') + "/x.csv"},
+        {"/" + std::string(94, 'f') + "/x.csv", "/" + std::string(29, 'f') + "…" + std::string(29, 'f') + "/x.csv"},
         // Nor is a character that takes two UTF-16 units.
         {std::string(29, 'a') + "📞" + std::string(100, 'm') + "/x.csv",
             std::string(29, 'a') + "…" + std::string(29, 'm') + "/x.csv"},
