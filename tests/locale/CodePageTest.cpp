@@ -29,6 +29,43 @@ TEST(Cp932, DecodesMicrosoftsMapping)
         EXPECT_EQ(cp932::Decode(bytes), text);
 }
 
+// Half-width katakana are single bytes 0xA1..0xDF, U+FF61..U+FF9F, each way
+// and at both ends; the bytes just outside are no katakana.
+TEST(Cp932, EveryHalfWidthKatakanaBothWays)
+{
+    for (int byte = 0xA1; byte <= 0xDF; ++byte) {
+        const std::string code(1, static_cast<char>(byte));
+        const std::u16string unit(1, static_cast<char16_t>(0xFF61 + (byte - 0xA1)));
+        EXPECT_EQ(cp932::Decode(code), unit) << byte;
+        EXPECT_EQ(cp932::Encode(unit), code) << byte;
+    }
+    EXPECT_EQ(cp932::Decode("\xA1\xDF"), u"\uFF61\uFF9F");
+    EXPECT_EQ(cp932::Decode("\xA0"), u"\uFFFD");
+    EXPECT_EQ(cp932::Encode(u"\uFF60\uFFA0"), "??");
+}
+
+// The decoder works through a text a block at a time: a double-byte
+// character whose two bytes lie in two blocks decodes whole, at every block
+// boundary of a long text.
+TEST(Cp932, DecodesADoubleByteCharacterAcrossEveryBlockBoundary)
+{
+    for (const std::size_t lead : {4095u, 8191u, 12287u}) {
+        for (const std::size_t before : {lead - 1, lead, lead + 1}) {
+            std::string bytes(before, 'a');
+            bytes += "\x91\xE5"; // 大
+            bytes += std::string(3 * 4096, 'b');
+            std::u16string expected(before, u'a');
+            expected += u"大";
+            expected += std::u16string(3 * 4096, u'b');
+            const std::u16string text = cp932::Decode(bytes);
+            EXPECT_EQ(text, expected) << "lead byte at " << before;
+            std::u16string into(bytes.size(), u'\0');
+            into.resize(cp932::DecodeInto(bytes, into.data()));
+            EXPECT_EQ(into, expected) << "lead byte at " << before;
+        }
+    }
+}
+
 TEST(Cp932, EncodesWithTheCodeWindowsWrites)
 {
     const std::pair<std::u16string, std::string> cases[] = {

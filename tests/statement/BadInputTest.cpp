@@ -185,6 +185,11 @@ std::string CallRecords(int count)
     return text;
 }
 
+std::string AtTheSizeLimit()
+{
+    return "02,x,1500\r\n" + std::string(kMaxStatementBytes - 11, ',');
+}
+
 std::string OverTheSizeLimit()
 {
     return std::string(kMaxStatementBytes + 1, ',');
@@ -249,6 +254,7 @@ const BadInput kBadInputs[] = {
     {"million-commas.csv", MillionCommas, kReadsAll, "", 0, 0,
         {{&StatementSummary::txtTotal, "1,500"}, {&StatementSummary::txtCountTel, "3"},
             {&StatementSummary::txtTimeTel, "1:00"}, {&StatementSummary::txtSubtotalTel, "240"}}},
+    {"at-the-size-limit.csv", AtTheSizeLimit, kReadsAll, "", 0, 0, {{&StatementSummary::txtTotal, "1,500"}}},
     {"over-the-size-limit.csv", OverTheSizeLimit, 0, "64 MiB（67,108,864 バイト）までのファイルを開けます", 0, 0, {}},
     {"calls-over-the-limit.csv", OneCallOverTheLimit, TelDetails::kMaxRows + 1, "32,767 件", TelDetails::kMaxRows, 0,
         {}},

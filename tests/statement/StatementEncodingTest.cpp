@@ -68,6 +68,12 @@ const EncodingCase kEncodingCases[] = {
     {"Utf8WithoutBom", kCall, StatementEncoding::Utf8, "那覇"},
     // These bytes are also code page 932 (譚ｱ莠ｬ), but each kanji followed by a half-width kana.
     {"Utf8WithoutBomThatIsAlsoCp932", CallWithArea("東京"), StatementEncoding::Utf8, "東京"},
+    // ☎ is no code page 932 character, and its bytes are no code page 932 text.
+    {"Utf8TextCp932CannotHold", CallWithArea("電話☎"), StatementEncoding::Utf8, "電話☎"},
+    // The wide text starts after 20 KiB of other text: the check sees it only
+    // when it looks at the first 64 KiB.
+    {"Utf16WithoutBomAfter20KiB", std::string(20 * 1024, ',') + Utf16(U16(std::string(22 * 1024, ',')), false),
+        StatementEncoding::Unreadable, nullptr},
     {"Utf8FullWidthTilde", "01,x,y,z,2003/03/01～2003/03/31\r\n" + CallWithArea("x"), StatementEncoding::Utf8, "x"},
     {"Utf16LittleEndianWithBom", "\xFF\xFE" + Utf16(U16(kCall), false), StatementEncoding::Utf16LittleEndian, "那覇"},
     {"Utf16BigEndianWithBom", "\xFE\xFF" + Utf16(U16(kCall), true), StatementEncoding::Utf16BigEndian, "那覇"},

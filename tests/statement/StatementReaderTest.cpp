@@ -43,6 +43,22 @@ TEST(LoadStatement, GroupsNumbersOfUpToFourThousandDigits)
     EXPECT_EQ(statement.summary.txtCountTel, U16(longer));
 }
 
+// What the viewer's notice of a file with no statement record goes by: the
+// records of the six known codes, complete or not, and nothing else.
+TEST(LoadStatement, CountsTheStatementRecordsItComesUpon)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"\r\n\r\n", 0}, {"99,a,b\r\nAB,c\r\n03\r\n11\r\n21\r\n", 0}, {"012,a\r\n1,2\r\n", 0},
+        {"22,u,2003/04/05,21:05:28,,,0:10,30\r\n22,u,2003/04/06,21:05:28,,,0:10,30\r\n", 2},
+        {"02,x,1\r\n12,a", 2}, // the call is cut short
+    };
+    for (const auto& [text, records] : cases) {
+        Statement statement;
+        (void)Load(text, statement);
+        EXPECT_EQ(statement.recordsFound, records) << text;
+    }
+}
+
 TEST(LoadStatement, ReadsEveryRecordOfAStatement)
 {
     Statement statement;
