@@ -1,5 +1,8 @@
 #include "qt/winapi/FormControls.h"
 
+#include "qt/winapi/CommandButton.h"
+#include "qt/winapi/TextBox.h"
+
 #include "qt/winapi/Twips.h"
 #include "qt/winapi/WindowFont.h"
 
@@ -34,7 +37,7 @@ QLabel* MakeLabel(const forms::Control& control, QWidget* parent)
 
 QLineEdit* MakeTextBox(const forms::Control& control, QWidget* parent)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = new TextBox(parent);
     box->setAlignment(ToQtAlignment(control.alignment) | Qt::AlignVCenter);
     box->setReadOnly(control.readOnly);
     if (control.readOnly) {
@@ -49,7 +52,7 @@ QLineEdit* MakeTextBox(const forms::Control& control, QWidget* parent)
 
 QPushButton* MakeButton(const forms::Control& control, QWidget* parent)
 {
-    auto* button = new QPushButton(ToQString(control.caption), parent);
+    auto* button = new CommandButton(ToQString(control.caption), parent);
     button->setDefault(control.defaultButton);
     return button;
 }

@@ -233,6 +233,43 @@ INSTANTIATE_TEST_SUITE_P(Samples, MainWindowSampleTest,
             {"03-0142-7790", "2003/06/01", "2003/06/07", "1,300", "6", "0:25:00", "1,070", "2", "1:06:51", "230"},
             {true, true}}));
 
+TEST_F(MainWindowTest, ABoxShowsTheStartOfItsValueOnceTheFocusLeavesAndAWideValueWholeInATip)
+{
+    openThroughDialog(folder_.WriteStatement(L"wide.csv",
+        {"\"02\",\"ご請求金額\",\"15926680\"", "\"10\",\"電話サービス\",\"1234\",\"1000:00:00\",\"11820\""}));
+    HWND tips = nullptr;
+    for (HWND found = nullptr; (found = FindWindowExW(nullptr, found, TOOLTIPS_CLASSW, nullptr)) != nullptr;)
+        if (GetWindow(found, GW_OWNER) == window_.window())
+            tips = found;
+    ASSERT_NE(tips, nullptr);
+    const auto tip = [&](int id) {
+        wchar_t text[256] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = window_.window();
+        tool.uId = reinterpret_cast<UINT_PTR>(control(id));
+        tool.lpszText = text;
+        SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+        return win32test::Utf8(text);
+    };
+    for (const int id : {IDC_txtTotal, IDC_txtTimeTel}) {
+        SCOPED_TRACE(box(id));
+        SetFocus(control(id));
+        SendMessageW(control(id), EM_SETSEL, 0, -1);
+        SendMessageW(control(id), EM_SETSEL, static_cast<WPARAM>(-1), -1); // the caret at the end
+        SendMessageW(control(id), EM_SCROLLCARET, 0, 0);
+        SetFocus(control(IDC_txtSubtotalDup));
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(control(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u) << "the caret is back at the start"; // Wine scrolls a right-aligned box its own way
+        EXPECT_EQ(end, 0u);
+        EXPECT_EQ(tip(id), box(id));
+    }
+    EXPECT_EQ(box(IDC_txtTotal), "15,926,680");
+    EXPECT_EQ(tip(IDC_txtCountTel), "") << "1,234 fits its box";
+}
+
 TEST_F(MainWindowTest, ASecondFileReplacesOnlyTheValuesItSets)
 {
     openThroughDialog(win32test::SamplePath("2003-04.csv"));

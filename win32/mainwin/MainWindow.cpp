@@ -95,6 +95,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         win32::winapi::CreateFormControls(window_, forms::frmMain);
+        AddBoxTips();
         BuildMenus();
         LayOut(win32::winapi::WindowDpi(window_));
         // Both buttons start disabled, so the focus starts in the first text box.
@@ -124,8 +125,25 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(GetSysColorBrush(colour));
     }
     case WM_COMMAND:
+        if (HIWORD(wParam) == EN_KILLFOCUS) {
+            // A box the focus has left shows the start of its value again.
+            HWND box = reinterpret_cast<HWND>(lParam);
+            SendMessageW(box, EM_SETSEL, 0, 0);
+            SendMessageW(box, EM_SCROLLCARET, 0, 0);
+            return 0;
+        }
         Command(LOWORD(wParam));
         return 0;
+    case WM_NOTIFY: {
+        auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        if (info->hdr.code != TTN_GETDISPINFOW || info->hdr.hwndFrom != boxTips_)
+            break;
+        // A value wider than its box shows whole in the tip; one that fits shows none.
+        HWND box = reinterpret_cast<HWND>(info->hdr.idFrom);
+        tipText_ = win32::winapi::TextFitsEdit(box) ? std::wstring() : win32::winapi::WindowText(box);
+        info->lpszText = tipText_.data();
+        return 0;
+    }
     case WM_DROPFILES:
         dropFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
@@ -256,6 +274,24 @@ void MainWindow::openStatementLater(const std::wstring& path)
 std::filesystem::path MainWindow::ShowOpenDialog(std::u16string_view filter)
 {
     return mainwin::ShowOpenDialog(window_, win32::winapi::Wide(filter));
+}
+
+void MainWindow::AddBoxTips()
+{
+    boxTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr),
+        nullptr);
+    for (const forms::Control& control : forms::frmMain.controls) {
+        if (control.kind != forms::ControlKind::TextBox)
+            continue;
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(window_, win32::winapi::ControlId(control)));
+        tool.lpszText = LPSTR_TEXTCALLBACKW;
+        SendMessageW(boxTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void MainWindow::SetBoxText(std::string_view name, std::u16string_view text)

@@ -56,6 +56,8 @@ private:
     void LayOut(UINT dpi);
     void Command(int id);
     void dropFiles(HDROP drop);
+    /// The tooltips that show a summary value too wide for its box.
+    void AddBoxTips();
     /// A window of the statement takes dropped files as this one does.
     void acceptDropsOn(HWND window);
     static LRESULT CALLBACK ForwardDrops(
@@ -81,6 +83,8 @@ private:
     HACCEL accelerators_ = nullptr;
     HWND focus_ = nullptr; // the control to give the focus back to
     std::wstring pendingFile_;
+    HWND boxTips_ = nullptr;
+    std::wstring tipText_; // the tip shown, which the tooltip reads from here
     std::vector<std::filesystem::path> pendingDrop_;
 };
 

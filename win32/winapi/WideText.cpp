@@ -23,6 +23,20 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+bool TextFitsEdit(HWND edit)
+{
+    const std::wstring text = WindowText(edit);
+    RECT room{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    HDC dc = GetDC(edit);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    return size.cx <= room.right - room.left;
+}
+
 bool FitsAnsiCodePage(std::wstring_view text)
 {
     if (text.empty())

@@ -14,6 +14,8 @@ std::u16string Utf16(std::wstring_view text);
 
 /// The whole text of a window, however long.
 std::wstring WindowText(HWND window);
+/// Whether an edit control's whole text shows in it, in its own font.
+bool TextFitsEdit(HWND edit);
 
 /// True when text converts to the system's ANSI code page and back unchanged,
 /// so that an A call can carry it.

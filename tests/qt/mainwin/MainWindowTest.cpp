@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,16 @@ QRect Twips(int left, int top, int width, int height)
 
 const std::vector<const char*> kSummaryBoxes{"txtTelNum", "txtDateStart", "txtDateEnd", "txtTotal", "txtCountTel",
     "txtTimeTel", "txtSubtotalTel", "txtCountDup", "txtTimeDup", "txtSubtotalDup"};
+
+// The shown top-level window of that name, or nullptr.
+QWidget* OpenWindow(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
 
 struct MessageShown {
     QWidget* owner;
@@ -406,6 +418,52 @@ TEST_F(MainWindowTest, AValueWiderThanItsBoxShowsItsStart)
     EXPECT_EQ(box("txtTotal")->cursorPosition(), 0);
 }
 
+TEST_F(MainWindowTest, ABoxShowsTheStartOfItsValueOnceTheFocusLeavesAndAWideValueWholeInATooltip)
+{
+    openThroughDialog(
+        statementFile("wide.csv", u"02,ご請求金額,15926680\r\n10,電話サービス,1234,1000:00:00,11820\r\n"));
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    for (const char* name : {"txtTotal", "txtTimeTel"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* wide = box(name);
+        wide->setFocus();
+        QTest::keyClick(wide, Qt::Key_End);
+        ASSERT_EQ(wide->cursorPosition(), wide->text().size());
+        QTest::keyClick(wide, Qt::Key_Tab);
+        EXPECT_FALSE(wide->hasFocus());
+        EXPECT_EQ(wide->cursorPosition(), 0) << "the start shows again";
+
+        QHelpEvent help(QEvent::ToolTip, wide->rect().center(), wide->mapToGlobal(wide->rect().center()));
+        QApplication::sendEvent(wide, &help);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), wide->text());
+    }
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("15,926,680"));
+
+    QLineEdit* narrow = box("txtCountTel");
+    QHelpEvent help(QEvent::ToolTip, narrow->rect().center(), narrow->mapToGlobal(narrow->rect().center()));
+    QApplication::sendEvent(narrow, &help);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "1,234 fits its box";
+}
+
+TEST_F(MainWindowTest, EnterPressesTheButtonThatHasTheFocus)
+{
+    openThroughDialog(statementFile("full.csv", kFullStatement));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QPushButton* details = button("cmdDetailsTel");
+        details->setFocus();
+        int clicks = 0;
+        const QMetaObject::Connection counting = QObject::connect(details, &QPushButton::clicked, [&] { ++clicks; });
+        QTest::keyClick(details, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QObject::disconnect(counting);
+        EXPECT_EQ(clicks, 1) << key;
+        QWidget* frmTel = OpenWindow("frmTel");
+        ASSERT_NE(frmTel, nullptr) << key;
+        frmTel->close();
+    }
+}
+
 TEST_F(MainWindowTest, ACancelledDialogChangesNothing)
 {
     openThroughDialog(statementFile("full.csv", kFullStatement));
@@ -518,16 +576,6 @@ TEST_F(MainWindowTest, AChosenPathIsReadWholeWhateverItsLengthOrCharacters)
 
 // Drops the URLs on the window as the file manager does; true when the window
 // took the drag.
-// The shown top-level window of that name, or nullptr.
-QWidget* OpenWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
 bool Drop(QWidget& window, const QList<QUrl>& urls)
 {
     QMimeData mime;
