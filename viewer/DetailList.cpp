@@ -22,6 +22,8 @@ void DetailList::ListViewColumnClick(int column)
     sortrules::ApplyColumnClick(sortState_, column);
     const sortrules::SortKind kind = sortrules::ColumnSortKind(window_, column);
     view_.SortListView(sortState_.SortKey, static_cast<int>(kind), sortState_.SortOrder);
+    view_.ShowSortArrow(sortState_.SortKey, sortState_.SortOrder);
+    view_.ScrollToFirstSelected();
 }
 
 } // namespace viewer

@@ -23,11 +23,17 @@ public:
     /// column, kind a SortKind value, order 0 ascending or 1 descending), then
     /// the list repainted.
     virtual void SortListView(int key, int kind, int order) = 0;
+    /// The header of the 1-based column shows the system's sort arrow for
+    /// order (0 ascending, 1 descending), and no other header shows one.
+    virtual void ShowSortArrow(int column, int order) = 0;
+    /// The first selected row, if any, is scrolled into view.
+    virtual void ScrollToFirstSelected() = 0;
 };
 
 /// frmTel's and frmDup's behaviour, the same in every front end: the list
 /// follows its table, and a header click sorts it by the click rule and the
-/// column's kind. A window has one while it is open, so each opening starts
+/// column's kind, shows the direction on that header and keeps the first
+/// selected row in view. A window has one while it is open, so each opening starts
 /// in file order with no column sorted.
 class DetailList {
 public:

@@ -40,6 +40,8 @@ qt::winapi::ListView* makeAnalysisList(
                 const sortrules::SortKind kind
                     = index < columns.size() ? columns[index].kind : sortrules::SortKind::Text;
                 details::SortListView(list, state->SortKey, static_cast<int>(kind), state->SortOrder);
+                list->SetSortArrow(state->SortKey, state->SortOrder);
+                list->EnsureFirstSelectedVisible();
                 list->viewport()->update();
             });
     }

@@ -89,4 +89,14 @@ void DetailListWindow::SortListView(int key, int kind, int order)
     ListView->viewport()->update();
 }
 
+void DetailListWindow::ShowSortArrow(int column, int order)
+{
+    ListView->SetSortArrow(column, order);
+}
+
+void DetailListWindow::ScrollToFirstSelected()
+{
+    ListView->EnsureFirstSelectedVisible();
+}
+
 } // namespace qt::details

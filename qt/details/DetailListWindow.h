@@ -52,6 +52,8 @@ protected:
 private:
     void ShowRows(viewer::ListRows& rows) override;
     void SortListView(int key, int kind, int order) override;
+    void ShowSortArrow(int column, int order) override;
+    void ScrollToFirstSelected() override;
 
     QString iconKey_;
     qt::winapi::ImageList* ilsIcon;

@@ -105,6 +105,23 @@ QString ListView::SelectedRowsText() const
         headers, rows, [this](int row, int column) { return ItemText(row, column).toStdU16String(); }, u"\n"));
 }
 
+void ListView::SetSortArrow(int column, int order)
+{
+    header()->setSortIndicatorShown(column > 0);
+    if (column > 0)
+        header()->setSortIndicator(column - 1, order == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void ListView::EnsureFirstSelectedVisible()
+{
+    int first = -1;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    if (first >= 0)
+        scrollTo(model()->index(first, 0));
+}
+
 void ListView::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {

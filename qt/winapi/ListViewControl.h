@@ -46,6 +46,12 @@ public:
     /// The control's own per-row value.
     LPARAM ItemData(int row) const;
 
+    /// The header of the 1-based column shows the sort arrow for order (0
+    /// ascending, 1 descending); 0 for column shows none.
+    void SetSortArrow(int column, int order);
+    /// Scrolls the first selected row, if any, into view.
+    void EnsureFirstSelectedVisible();
+
     /// Answers a message sent to the control.
     LRESULT WindowMessage(unsigned message, WPARAM wParam, LPARAM lParam);
 

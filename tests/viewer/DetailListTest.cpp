@@ -26,6 +26,13 @@ public:
         calls.push_back(
             "SortListView " + std::to_string(key) + " " + std::to_string(kind) + " " + std::to_string(order));
     }
+    // What shows once a sort is done, apart from the calls above.
+    std::vector<std::string> shown;
+    void ShowSortArrow(int column, int order) override
+    {
+        shown.push_back("arrow " + std::to_string(column) + (order == 0 ? " up" : " down"));
+    }
+    void ScrollToFirstSelected() override { shown.push_back("scroll"); }
 };
 
 TEST(DetailListTest, SynchroDataShowsTheWindowsTable)
@@ -87,6 +94,17 @@ TEST(DetailListTest, TheSortStateIsTheListsOwnAndStartsAfresh)
     EXPECT_FALSE(reopened.sortState().IsSorted);
     reopened.ListViewColumnClick(6);
     EXPECT_EQ(view.calls.back(), "SortListView 6 1 0");
+}
+
+TEST(DetailListTest, ASortShowsItsDirectionOnItsHeaderAndKeepsTheSelectionInView)
+{
+    statement::Statement statement;
+    RecordingList view;
+    viewer::DetailList list(DetailWindow::Tel, statement, view);
+    for (const int column : {6, 6, 3})
+        list.ListViewColumnClick(column);
+    EXPECT_EQ(view.shown,
+        (std::vector<std::string>{"arrow 6 up", "scroll", "arrow 6 down", "scroll", "arrow 3 up", "scroll"}));
 }
 
 } // namespace

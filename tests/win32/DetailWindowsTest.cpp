@@ -256,3 +256,55 @@ TEST_F(DetailWindowsTest, CtrlFOpensFindAndF3FindsTheNextRowInTheList)
 }
 
 } // namespace
+
+namespace {
+
+// The sort arrow a header shows: "up", "down" or "".
+std::string SortArrow(HWND list, int column)
+{
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column - 1), reinterpret_cast<LPARAM>(&item));
+    return (item.fmt & HDF_SORTUP) ? "up" : (item.fmt & HDF_SORTDOWN) ? "down" : "";
+}
+
+TEST_F(DetailWindowsTest, TheSortedHeaderShowsItsDirectionAndTheSelectionStaysInView)
+{
+    // Far more rows than the window shows, their charges descending in file order.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back(Call("2003/04/01", "08:00:00", "東京", "1:00", std::to_string(1000 - i)));
+    LoadLines(statement_, lines);
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND list = windows_.telWindow()->listView();
+    EXPECT_EQ(SortArrow(list, 6), "");
+
+    // Rows 2 (998) and 150 (850) selected; 850 comes first once sorted ascending.
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageW(list, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(list, LVM_SETITEMSTATE, 150, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
+    win32test::ClickHeader(list, 6);
+    EXPECT_EQ(SortArrow(list, 6), "up");
+    std::vector<std::string> selected;
+    for (int row = -1;
+         (row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED))) >= 0;)
+        selected.push_back(win32test::CellText(list, row, 5));
+    EXPECT_EQ(selected, (std::vector<std::string>{"850", "998"})) << "the same rows stay selected";
+    const int top = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+    const int shown = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_LE(top, 49) << "850, after 801 to 849, is scrolled into view";
+    EXPECT_LT(49, top + shown);
+
+    win32test::ClickHeader(list, 6);
+    EXPECT_EQ(SortArrow(list, 6), "down");
+    win32test::ClickHeader(list, 3);
+    EXPECT_EQ(SortArrow(list, 3), "up");
+    EXPECT_EQ(SortArrow(list, 6), "") << "only the sorted column shows an arrow";
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "win32/ids/ControlIds.h"
 #include "win32/ids/ResourceIds.h"
 #include "win32/winapi/FormControls.h"
+#include "win32/winapi/ListViewText.h"
 #include "win32/winapi/Twips.h"
 #include "win32/winapi/WideText.h"
 #include "win32/winapi/WindowClass.h"
@@ -215,6 +216,16 @@ void DetailListWindow::SortListView(int key, int kind, int order)
     details::SortListView(listView_, key, kind, order);
     InvalidateRect(listView_, nullptr, TRUE);
     UpdateWindow(listView_);
+}
+
+void DetailListWindow::ShowSortArrow(int column, int order)
+{
+    win32::winapi::SetSortArrow(listView_, column, order);
+}
+
+void DetailListWindow::ScrollToFirstSelected()
+{
+    win32::winapi::EnsureFirstSelectedVisible(listView_);
 }
 
 void DetailListWindow::CopySelectedRows() const

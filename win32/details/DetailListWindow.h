@@ -67,6 +67,8 @@ private:
     void LayOut(UINT dpi);
     void ShowRows(viewer::ListRows& rows) override;
     void SortListView(int key, int kind, int order) override;
+    void ShowSortArrow(int column, int order) override;
+    void ScrollToFirstSelected() override;
     void AddRow(LPARAM itemData, std::span<const std::u16string_view> cells);
     void CopySelectedRows() const;
 

@@ -340,3 +340,39 @@ TEST_F(DetailWindowsTest, CtrlFFindsInEitherList)
     EXPECT_EQ(ShowTel().currentIndex().row(), 2) << "札幌";
     EXPECT_EQ(ShowDup().currentIndex().row(), 1) << "mrw0142b; no 札幌 among the connections";
 }
+
+TEST_F(DetailWindowsTest, TheSortedHeaderShowsItsDirectionAndTheSelectionStaysInView)
+{
+    // Far more rows than the window shows, their charges descending in file order.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back(Call("2003/04/01", "08:00:00", "東京", "1:00", std::to_string(1000 - i)));
+    LoadLines(statement, lines);
+    qt::winapi::ListView& list = ShowTel();
+    EXPECT_FALSE(list.header()->isSortIndicatorShown()) << "file order, no column sorted";
+
+    // Row 2 (998) and row 150 (850) selected; 850 comes first once sorted ascending.
+    for (const int row : {2, 150})
+        list.selectionModel()->select(
+            list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list.scrollToTop();
+    ClickHeader(list, 6);
+    EXPECT_TRUE(list.header()->isSortIndicatorShown());
+    EXPECT_EQ(list.header()->sortIndicatorSection(), 5);
+    EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QStringList selected;
+    for (const QModelIndex& index : list.selectionModel()->selectedRows())
+        selected << list.ItemText(index.row(), 5);
+    selected.sort();
+    EXPECT_EQ(selected, (QStringList{"850", "998"})) << "the same rows stay selected";
+    const int first = 49; // after 801 to 849
+    EXPECT_EQ(list.ItemText(first, 5), QStringLiteral("850"));
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(first, 0))))
+        << "the first selected row is scrolled into view";
+
+    ClickHeader(list, 6);
+    EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    ClickHeader(list, 3);
+    EXPECT_EQ(list.header()->sortIndicatorSection(), 2) << "the arrow moves to the column sorted";
+    EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+}
