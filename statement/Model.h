@@ -163,12 +163,28 @@ struct Statement {
     /// The summary values the last load wrote. The summary is never cleared,
     /// so any other value still holds what an earlier file put there.
     SummaryValues summaryWritten;
+    /// Where the last load showed a count or an amount digit-grouped and
+    /// rounded to a whole number, the field as the file wrote it: the totals
+    /// check must see a fraction that grouping rounds away. Empty for every
+    /// other value, whose shown text is its field (FieldAsWritten).
+    StatementSummary summaryFields;
     TelDetails telDetails;
     DupDetails dupDetails;
     /// How many statement records ("01", "02", "10", "20", "12", "22") the
     /// last load came upon, complete or not: none means the file was no
     /// statement, however empty a statement may be.
     int recordsFound = 0;
+
+    /// The summary value as the last load's file wrote it (trimmed), or empty
+    /// when that load did not write it.
+    std::u16string_view FieldAsWritten(SummaryValues::Value value) const
+    {
+        if (!summaryWritten.Contains(value))
+            return {};
+        const std::u16string& field = summaryFields.*value;
+        return field.empty() ? summary.*value : field;
+    }
+
     /// The bytes the last load could not read as text, shown as U+FFFD.
     ReplacedBytes replaced;
 };

@@ -101,15 +101,15 @@ void TrimSpacesInPlace(std::u16string& text)
     text.erase(0, text.find_first_not_of(u' '));
 }
 
-// FormatGrouped of a text of its own, which is kept rather than copied when it
-// is no number (and may then be as long as the file). A number of more digits
-// than any count or charge is kept as written too: grouping a file of digits
-// would take more memory than the file and its text together.
-std::u16string Grouped(std::u16string text)
+// FormatGrouped of a text that is a number. A text that is no number is kept
+// as it is (and may be as long as the file), and so is a number of more digits
+// than any count or charge: grouping a file of digits would take more memory
+// than the file and its text together.
+std::optional<std::u16string> GroupedNumber(std::u16string_view text)
 {
     constexpr std::size_t kLongestGrouped = 4096;
     if (text.size() > kLongestGrouped || !locale::ja::ReadNumber(text))
-        return text;
+        return std::nullopt;
     return FormatGrouped(text);
 }
 
@@ -340,11 +340,25 @@ private:
         return true;
     }
 
-    // Writes one of the summary values.
+    // Writes one of the summary values, shown as text, read from field.
     void Write(SummaryValues::Value value, std::u16string text)
     {
         statement_.summary.*value = std::move(text);
         statement_.summaryWritten.Add(value);
+        statement_.summaryFields.*value.clear();
+    }
+
+    // Writes a count or an amount digit-grouped, keeping the field as the file
+    // wrote it where grouping changed it.
+    void WriteGrouped(SummaryValues::Value value, std::u16string field)
+    {
+        std::optional<std::u16string> grouped = GroupedNumber(field);
+        if (!grouped || *grouped == field) {
+            Write(value, std::move(field));
+            return;
+        }
+        Write(value, std::move(*grouped));
+        statement_.summaryFields.*value = std::move(field);
     }
 
     void ReadHeader()
@@ -384,7 +398,7 @@ private:
         StartRecord(u"02", 2);
         std::u16string total;
         if (Skip() && NextTrimmedText(total))
-            Write(&StatementSummary::txtTotal, Grouped(std::move(total)));
+            WriteGrouped(&StatementSummary::txtTotal, std::move(total));
     }
 
     void ReadSubtotal(
@@ -394,13 +408,13 @@ private:
         std::u16string value;
         if (!Skip() || !NextTrimmedText(value))
             return;
-        Write(count, Grouped(std::move(value)));
+        WriteGrouped(count, std::move(value));
         if (!NextTrimmedText(value))
             return;
         Write(time, std::move(value));
         if (!NextTrimmedText(value))
             return;
-        Write(subtotal, Grouped(std::move(value)));
+        WriteGrouped(subtotal, std::move(value));
     }
 
     void ReadCall()
@@ -484,6 +498,7 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
     statement.recordsFound = 0;
     statement.replaced = {};
     statement.summaryWritten.Clear();
+    statement.summaryFields = {};
     if (callbacks.startOfLoad)
         callbacks.startOfLoad();
     const LoadResult result = readText();

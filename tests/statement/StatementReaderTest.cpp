@@ -191,6 +191,24 @@ TEST(LoadStatement, NamesTheSummaryValuesThisLoadWrote)
         EXPECT_FALSE(statement.summaryWritten.Contains(value));
 }
 
+TEST(LoadStatement, KeepsTheSummaryFieldsAsTheFileWroteThem)
+{
+    // The shown values are grouped and rounded; the fields keep the fraction.
+    // Values this load did not write have no field, not an earlier file's.
+    Statement statement;
+    ASSERT_FALSE(Load(kFullStatement, statement));
+    ASSERT_FALSE(Load("02,x, 1239.5 \n10,電話小計,\"1,234\",0:99:99,1.5\n", statement));
+    EXPECT_EQ(statement.summary.txtTotal, u"1,240");
+    EXPECT_EQ(statement.FieldAsWritten(&StatementSummary::txtTotal), u"1239.5");
+    EXPECT_EQ(statement.FieldAsWritten(&StatementSummary::txtCountTel), u"1,234");
+    EXPECT_EQ(statement.FieldAsWritten(&StatementSummary::txtTimeTel), u"0:99:99");
+    EXPECT_EQ(statement.summary.txtSubtotalTel, u"2");
+    EXPECT_EQ(statement.FieldAsWritten(&StatementSummary::txtSubtotalTel), u"1.5");
+    EXPECT_EQ(statement.summary.txtTelNum, u"03-1234-5678");
+    EXPECT_EQ(statement.FieldAsWritten(&StatementSummary::txtTelNum), u"");
+    EXPECT_EQ(statement.FieldAsWritten(&StatementSummary::txtCountDup), u"");
+}
+
 TEST(LoadStatement, SplitsThePeriodAtATilde)
 {
     const std::pair<const char*, const char*> cases[] = {
