@@ -3,6 +3,7 @@
 #include "locale/Locale.h"
 #include "statement/DateTime.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -57,6 +58,56 @@ template <typename Unit> std::optional<std::int16_t> ReadCharge(std::basic_strin
     if (value > 32767)
         return std::nullopt;
     return static_cast<std::int16_t>(value);
+}
+
+namespace detail {
+
+// The whole number in the digits of text, at most seven, or -1.
+inline std::int64_t Digits(std::u16string_view text)
+{
+    if (text.empty() || text.size() > 7)
+        return -1;
+    std::int64_t value = 0;
+    for (const char16_t digit : text) {
+        if (digit < u'0' || digit > u'9')
+            return -1;
+        value = value * 10 + (digit - u'0');
+    }
+    return value;
+}
+
+} // namespace detail
+
+/// A row's time, "minutes:ss" ("3:07", "125:30"), in seconds: the minutes one
+/// to seven digits, the seconds two below 60. Any other text, "1:02:03",
+/// "-1:30" or "1:30.5" among them, gives nothing.
+inline std::optional<std::int64_t> ReadMinutesSeconds(std::u16string_view text)
+{
+    const std::size_t colon = text.find(platform::locale_ja::kTimeSeparator);
+    if (colon == std::u16string_view::npos || text.size() - colon != 3)
+        return std::nullopt;
+    const std::int64_t minutes = detail::Digits(text.substr(0, colon));
+    const int seconds = TwoDigits(text, colon + 1);
+    if (minutes < 0 || seconds < 0 || seconds > 59)
+        return std::nullopt;
+    return minutes * 60 + seconds;
+}
+
+/// A summary time, "hours:mm:ss" ("6:09:01", "128:06:00"), in seconds: the
+/// hours one to seven digits, the minutes and seconds two below 60 each. Any
+/// other text, "0:99:99" or "4:07" among them, gives nothing.
+inline std::optional<std::int64_t> ReadHoursMinutesSeconds(std::u16string_view text)
+{
+    const std::size_t colon = text.find(platform::locale_ja::kTimeSeparator);
+    if (colon == std::u16string_view::npos || text.size() - colon != 6
+        || text[colon + 3] != platform::locale_ja::kTimeSeparator)
+        return std::nullopt;
+    const std::int64_t hours = detail::Digits(text.substr(0, colon));
+    const int minutes = TwoDigits(text, colon + 1);
+    const std::optional<std::int64_t> rest = ReadMinutesSeconds(text.substr(colon + 1));
+    if (hours < 0 || minutes > 59 || !rest)
+        return std::nullopt;
+    return hours * 3600 + *rest;
 }
 
 } // namespace fixed_forms
