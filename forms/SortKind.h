@@ -10,6 +10,8 @@ enum class SortKind : std::int32_t {
     Number = 1,
     DateTime = 2,
     Duration = 3,
+    /// "hours:mm:ss", as the totals window writes its times.
+    HoursMinutesSeconds = 4,
 };
 
 } // namespace forms

@@ -3,6 +3,7 @@
 #include "forms/Forms.h"
 #include "sortrules/SortValue.h"
 #include "statement/Conversions.h"
+#include "statement/FixedForms.h"
 
 #include <cmath>
 #include <compare>
@@ -41,6 +42,12 @@ SortValue ReadSortValue(SortKind kind, std::u16string_view text)
         if (seconds && std::isnan(*seconds))
             return std::monostate();
         return ValueOrNothing(seconds);
+    }
+    case SortKind::HoursMinutesSeconds: {
+        const std::optional<std::int64_t> seconds = statement::fixed_forms::ReadHoursMinutesSeconds(text);
+        if (seconds)
+            return static_cast<double>(*seconds);
+        return std::monostate();
     }
     case SortKind::Text:
         break;

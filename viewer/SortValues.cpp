@@ -38,6 +38,7 @@ SortValues::SortValues(std::uintptr_t list, sortrules::SortKind kind, sortrules:
         make(Cells<statement::DateTime>());
         break;
     case sortrules::SortKind::Duration:
+    case sortrules::SortKind::HoursMinutesSeconds:
         make(Cells<double>());
         break;
     case sortrules::SortKind::Text:

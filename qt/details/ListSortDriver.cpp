@@ -39,7 +39,7 @@ void SortListView(QWidget* list, int key, int kind, int order)
     qt::winapi::SetPropA(list, kSortKey, key - 1);
     qt::winapi::SetPropA(list, kSortOrder, order);
     if (kind >= static_cast<int>(sortrules::SortKind::Text)
-        && kind <= static_cast<int>(sortrules::SortKind::Duration)) {
+        && kind <= static_cast<int>(sortrules::SortKind::HoursMinutesSeconds)) {
         const int subItem = static_cast<int>(qt::winapi::GetPropA(list, kSortKey));
         const auto direction = qt::winapi::GetPropA(list, kSortOrder) != 0 ? sortrules::SortDirection::Descending
                                                                            : sortrules::SortDirection::Ascending;

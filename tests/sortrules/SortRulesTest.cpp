@@ -1,4 +1,5 @@
 #include "sortrules/SortRules.h"
+#include "sortrules/SortValue.h"
 
 #include "locale/CodePage.h"
 #include "tests/support/Text.h"
@@ -77,6 +78,28 @@ TEST(SortRulesClickRule, FirstClickOnTheRememberedColumnOfAnUnsortedStateIsAscen
 }
 
 // --- Kind lookup ---
+
+TEST(SortRulesHoursMinutesSeconds, OrdersTimesByTheirSecondsAndOthersBelowThem)
+{
+    const std::vector<std::pair<std::string, std::string>> ascending{
+        {"0:04:07", "0:04:30"}, // the seconds count, unlike a duration's third piece
+        {"9:00:00", "10:00:00"},
+        {"0:59:59", "1:00:00"},
+        {"不明", "0:00:00"},
+        {"0:99:99", "0:00:00"},
+    };
+    for (const auto& [first, second] : ascending) {
+        SCOPED_TRACE(first + " " + second);
+        const SortValue a = ReadSortValue(SortKind::HoursMinutesSeconds, U16(first));
+        const SortValue b = ReadSortValue(SortKind::HoursMinutesSeconds, U16(second));
+        EXPECT_EQ(CompareSortValues(a, b, SortDirection::Ascending), Order::Before);
+        EXPECT_EQ(CompareSortValues(b, a, SortDirection::Ascending), Order::After);
+        EXPECT_EQ(CompareSortValues(a, b, SortDirection::Descending), Order::After);
+    }
+    EXPECT_EQ(CompareSortValues(ReadSortValue(SortKind::HoursMinutesSeconds, u"不明"),
+                  ReadSortValue(SortKind::HoursMinutesSeconds, u""), SortDirection::Ascending),
+        Order::Equal);
+}
 
 TEST(SortRulesColumnKind, GivesEachColumnOfBothWindowsItsKind)
 {

@@ -113,6 +113,9 @@ void SortListView(HWND list, int key, int kind, int order)
     case static_cast<int>(sortrules::SortKind::Duration):
         callback = CompareDurationItems;
         break;
+    case static_cast<int>(SortKind::HoursMinutesSeconds):
+        callback = CompareHoursMinutesSecondsItems;
+        break;
     default:
         break;
     }
@@ -150,6 +153,11 @@ int CALLBACK CompareDateItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 int CALLBACK CompareDurationItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
     return CompareItems(sortrules::SortKind::Duration, lParam1, lParam2, lParamSort);
+}
+
+int CALLBACK CompareHoursMinutesSecondsItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    return CompareItems(SortKind::HoursMinutesSeconds, lParam1, lParam2, lParamSort);
 }
 
 SubItemText GetListItemText(HWND window, LPARAM itemData, int subItem)

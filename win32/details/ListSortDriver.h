@@ -21,6 +21,7 @@ int CALLBACK CompareTextItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 int CALLBACK CompareNumberItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 int CALLBACK CompareDateItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 int CALLBACK CompareDurationItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+int CALLBACK CompareHoursMinutesSecondsItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
 /// A cell's comparison text: at most its first 31 bytes in code page 932, a
 /// double-byte character that does not fit left out whole.
