@@ -11,13 +11,14 @@ namespace analysis {
 
 /// Everything the totals window and the export show of a loaded statement.
 struct StatementAnalysis {
-    /// False when the load stopped: the check then covers what was read.
+    /// False when the load stopped part way: no item is then checked.
     bool complete = true;
     /// Why the load stopped, for the user.
     std::optional<std::u16string> error;
-    /// The summary values this file gave; the others are empty, rather than
-    /// an earlier file's, which the viewer's summary keeps. A value far longer
-    /// than any number (a file of one long field) is cut short, ending in "…".
+    /// The summary values this file gave, as the main window shows them; the
+    /// others are empty, rather than an earlier file's, which the viewer's
+    /// summary keeps. A value far longer than any number is cut short
+    /// (ShownText).
     statement::StatementSummary summary;
     Check check;
     CallBreakdowns calls;

@@ -13,14 +13,40 @@ void AppendTwoDigits(std::u16string& text, std::int64_t value)
     text += static_cast<char16_t>(u'0' + value % 10);
 }
 
-std::u16string AsciiText(const std::string& text)
+std::u16string Number(std::int64_t value)
 {
-    return {text.begin(), text.end()};
+    return statement::FormatGrouped(value);
 }
 
 std::u16string ValueText(CheckUnit unit, std::int64_t value)
 {
-    return unit == CheckUnit::Seconds ? HoursMinutesSeconds(value) : statement::FormatGrouped(value);
+    return unit == CheckUnit::Seconds ? HoursMinutesSeconds(value) : Number(value);
+}
+
+std::u16string Quoted(std::u16string_view text)
+{
+    return u"「" + std::u16string(text) + u"」";
+}
+
+// "明細書の額が明細の合計より 10 円多い" for a difference of statement less rows.
+std::u16string DifferenceClause(CheckUnit unit, std::int64_t difference)
+{
+    const bool more = difference > 0;
+    const std::int64_t magnitude = more ? difference : -difference;
+    switch (unit) {
+    case CheckUnit::Count:
+        return u"明細書の回数が明細の件数より " + Number(magnitude) + (more ? u" 回多い" : u" 回少ない");
+    case CheckUnit::Seconds:
+        return u"明細書の時間が明細の合計より " + HoursMinutesSeconds(magnitude) + (more ? u" 長い" : u" 短い");
+    case CheckUnit::Yen:
+        break;
+    }
+    return u"明細書の額が明細の合計より " + Number(magnitude) + (more ? u" 円多い" : u" 円少ない");
+}
+
+bool IsConnection(CheckName name)
+{
+    return name == CheckName::DupCount || name == CheckName::DupTime || name == CheckName::DupCharge;
 }
 
 } // namespace
@@ -46,13 +72,34 @@ std::u16string_view CheckCaption(CheckName name)
     return u"総通話料金";
 }
 
-std::u16string StatementValueText(const CheckItem& item, std::u16string_view summaryText)
+CheckMark MarkOf(const CheckItem& item)
+{
+    const std::optional<bool> matches = item.Matches();
+    if (!matches)
+        return CheckMark::Unchecked;
+    return *matches ? CheckMark::Match : CheckMark::Mismatch;
+}
+
+std::u16string_view MarkText(CheckMark mark)
+{
+    switch (mark) {
+    case CheckMark::Match:
+        return u"一致";
+    case CheckMark::Mismatch:
+        return u"不一致";
+    case CheckMark::Unchecked:
+        break;
+    }
+    return u"確認できません";
+}
+
+std::u16string StatementValueText(const CheckItem& item)
 {
     if (item.statementValue)
         return ValueText(UnitOf(item.name), *item.statementValue);
-    if (summaryText.empty())
+    if (item.statementText.empty())
         return u"(記載なし)";
-    return std::u16string(summaryText) + u" (読めません)";
+    return item.statementText;
 }
 
 std::u16string DetailsValueText(const CheckItem& item)
@@ -71,21 +118,68 @@ std::u16string DifferenceText(const CheckItem& item)
     return (*difference < 0 ? u"-" : u"+") + ValueText(UnitOf(item.name), magnitude);
 }
 
-std::u16string_view MarkText(const CheckItem& item)
+std::u16string ReasonText(const CheckItem& item)
 {
-    const std::optional<bool> matches = item.Matches();
-    if (!matches)
-        return u"確認できません";
-    if (*matches)
-        return u"一致";
-    return item.name == CheckName::Total ? u"差額あり" : u"不一致";
+    switch (item.reason) {
+    case CheckReason::None:
+        break;
+    case CheckReason::IncompleteLoad:
+        return u"ファイルを最後まで読めなかったため確認できません";
+    case CheckReason::NotWritten:
+        return u"明細書に記載がありません";
+    case CheckReason::NotANumber:
+        return u"明細書の値" + Quoted(item.statementText) + u"が数として読めません";
+    case CheckReason::Fraction:
+        return u"明細書の値" + Quoted(item.statementText) + u"が整数ではありません";
+    case CheckReason::NotATime:
+        return u"明細書の時間" + Quoted(item.statementText) + u"が「時:分:秒」として読めません";
+    case CheckReason::RowTime:
+        return (IsConnection(item.name) ? u"ダイヤルアップ接続の明細 " : u"電話の明細 ") + Number(item.row)
+            + u" 件目の時間" + Quoted(item.rowTime) + u"が「分:秒」ではありません";
+    }
+    return {};
+}
+
+std::u16string CheckSentence(const StatementAnalysis& analysis)
+{
+    if (!analysis.complete) {
+        std::u16string text
+            = u"ファイルを最後まで読めなかったため、明細の合計は確認できません。読み込めた分だけを集計しています。";
+        if (analysis.error)
+            text += u"\n" + *analysis.error;
+        return text;
+    }
+    std::u16string lines;
+    int mismatches = 0;
+    int unchecked = 0;
+    for (const CheckItem& item : analysis.check) {
+        const CheckMark mark = MarkOf(item);
+        if (mark == CheckMark::Match)
+            continue;
+        lines += u"\n" + std::u16string(CheckCaption(item.name)) + u": ";
+        if (mark == CheckMark::Mismatch) {
+            ++mismatches;
+            lines += DifferenceClause(UnitOf(item.name), *item.Difference()) + u"。";
+            if (item.name == CheckName::Total)
+                lines += u"(明細にない料金が請求されていることもあります。)";
+        } else {
+            ++unchecked;
+            lines += ReasonText(item) + u"。";
+        }
+    }
+    if (mismatches > 0)
+        return u"明細書の値と明細の合計が合わない項目が " + Number(mismatches) + u" つあります。" + lines;
+    if (unchecked > 0)
+        return u"確認できた項目は、すべて明細の合計と一致しています。" + lines;
+    return u"明細書の回数・時間・料金は、すべて明細の合計と一致しています。";
 }
 
 std::u16string HoursMinutesSeconds(std::int64_t seconds)
 {
     std::u16string text = seconds < 0 ? u"-" : u"";
     const std::int64_t magnitude = seconds < 0 ? -seconds : seconds;
-    text += AsciiText(std::to_string(magnitude / 3600));
+    const std::string hours = std::to_string(magnitude / 3600);
+    text.append(hours.begin(), hours.end());
     text += u':';
     AppendTwoDigits(text, magnitude / 60 % 60);
     text += u':';
@@ -93,39 +187,59 @@ std::u16string HoursMinutesSeconds(std::int64_t seconds)
     return text;
 }
 
-std::u16string MinutesSeconds(const std::optional<std::int64_t>& seconds)
+std::u16string HoursMinutesSeconds(const std::optional<std::int64_t>& seconds)
 {
-    if (!seconds)
-        return std::u16string(kUnknown);
-    std::u16string text = *seconds < 0 ? u"-" : u"";
-    const std::int64_t magnitude = *seconds < 0 ? -*seconds : *seconds;
-    text += AsciiText(std::to_string(magnitude / 60));
-    text += u':';
-    AppendTwoDigits(text, magnitude % 60);
-    return text;
+    return seconds ? HoursMinutesSeconds(*seconds) : std::u16string(kUnknown);
 }
 
-std::u16string CompletenessText(bool complete, const std::optional<std::u16string>& error)
+std::vector<std::u16string> CheckCells(const CheckItem& item)
 {
-    if (complete)
-        return u"明細書に記載の値と、明細の行から求めた値を照合しました。";
-    std::u16string text
-        = u"ファイルの読み込みが途中で止まったため、明細は不完全です。読み込めた分だけを集計しています。";
-    if (error)
-        text += u"\n" + *error;
-    return text;
+    return {std::u16string(CheckCaption(item.name)), StatementValueText(item), DetailsValueText(item),
+        DifferenceText(item), std::u16string(MarkText(MarkOf(item)))};
 }
 
 std::vector<std::u16string> BreakdownCells(const BreakdownEntry& entry)
 {
-    return {std::u16string(entry.key), statement::FormatGrouped(entry.count), MinutesSeconds(entry.seconds),
-        statement::FormatGrouped(entry.charge)};
+    return {entry.key, Number(entry.count), HoursMinutesSeconds(entry.seconds), Number(entry.charge)};
 }
 
-std::vector<std::u16string> CheckCells(const CheckItem& item, const statement::StatementSummary& summary)
+std::u16string_view ChartCallsName()
 {
-    return {std::u16string(CheckCaption(item.name)), StatementValueText(item, SummaryText(item.name, summary)),
-        DetailsValueText(item), DifferenceText(item), std::u16string(MarkText(item))};
+    return u"電話";
+}
+
+std::u16string_view ChartConnectionsName()
+{
+    return u"ダイヤルアップ接続";
+}
+
+std::u16string_view ChartYenAxisTitle()
+{
+    return u"料金（円）";
+}
+
+std::u16string ChartDayAxisTitle(const std::vector<DayCharge>& days)
+{
+    if (days.empty())
+        return u"日付";
+    return u"日付 (" + DayKey(days.front().dayNumber) + u"～" + DayKey(days.back().dayNumber) + u")";
+}
+
+std::u16string ChartYenLabel(std::int64_t yen)
+{
+    return Number(yen);
+}
+
+std::u16string ChartDayLabel(const DayCharge& day)
+{
+    const std::string number = std::to_string(statement::DateTime{day.dayNumber * 86'400}.Date().day);
+    return {number.begin(), number.end()};
+}
+
+std::u16string ChartDayTip(const DayCharge& day)
+{
+    return DayKey(day.dayNumber) + u"\n" + std::u16string(ChartCallsName()) + u": " + Number(day.calls) + u" 円\n"
+        + std::u16string(ChartConnectionsName()) + u": " + Number(day.connections) + u" 円";
 }
 
 } // namespace analysis

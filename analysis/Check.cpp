@@ -1,8 +1,114 @@
 #include "analysis/Check.h"
 
-#include "analysis/ReadBack.h"
+#include "statement/FixedForms.h"
 
 namespace analysis {
+namespace {
+
+constexpr int kMaxDigits = 15;
+
+constexpr std::size_t kLongestShownText = 256;
+
+struct Reading {
+    std::optional<std::int64_t> value;
+    CheckReason reason = CheckReason::None;
+};
+
+// A count or an amount: digits, grouped by commas or not, with an optional
+// sign and a fraction of zeros only.
+Reading ReadWhole(std::u16string_view text)
+{
+    const Reading notANumber{std::nullopt, CheckReason::NotANumber};
+    bool negative = false;
+    if (!text.empty() && (text[0] == u'-' || text[0] == u'+')) {
+        negative = text[0] == u'-';
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find(u'.');
+    const std::u16string_view whole = text.substr(0, point);
+    const bool grouped = whole.find(u',') != std::u16string_view::npos;
+    std::int64_t value = 0;
+    int digits = 0; // leading zeros left out
+    bool sawDigit = false;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        // In a grouped number every fourth place from the right is a comma.
+        const bool commaPlace = grouped && (whole.size() - i) % 4 == 0;
+        if (commaPlace != (whole[i] == u','))
+            return notANumber;
+        if (commaPlace)
+            continue;
+        if (whole[i] < u'0' || whole[i] > u'9')
+            return notANumber;
+        if ((digits > 0 || whole[i] != u'0') && ++digits > kMaxDigits)
+            return notANumber;
+        value = value * 10 + (whole[i] - u'0');
+        sawDigit = true;
+    }
+    if (!sawDigit || (grouped && whole[0] == u','))
+        return notANumber;
+    if (point != std::u16string_view::npos) {
+        const std::u16string_view fraction = text.substr(point + 1);
+        if (fraction.empty())
+            return notANumber;
+        bool zeros = true;
+        for (const char16_t digit : fraction) {
+            if (digit < u'0' || digit > u'9')
+                return notANumber;
+            zeros = zeros && digit == u'0';
+        }
+        if (!zeros)
+            return {std::nullopt, CheckReason::Fraction};
+    }
+    return {negative ? -value : value};
+}
+
+Reading ReadStatementValue(CheckUnit unit, std::u16string_view text)
+{
+    if (text.empty())
+        return {std::nullopt, CheckReason::NotWritten};
+    if (unit != CheckUnit::Seconds)
+        return ReadWhole(text);
+    const std::optional<std::int64_t> seconds = statement::fixed_forms::ReadHoursMinutesSeconds(text);
+    return {seconds, seconds ? CheckReason::None : CheckReason::NotATime};
+}
+
+statement::SummaryValues::Value SummaryValueOf(CheckName name)
+{
+    switch (name) {
+    case CheckName::TelCount:
+        return &statement::StatementSummary::txtCountTel;
+    case CheckName::TelTime:
+        return &statement::StatementSummary::txtTimeTel;
+    case CheckName::TelCharge:
+        return &statement::StatementSummary::txtSubtotalTel;
+    case CheckName::DupCount:
+        return &statement::StatementSummary::txtCountDup;
+    case CheckName::DupTime:
+        return &statement::StatementSummary::txtTimeDup;
+    case CheckName::DupCharge:
+        return &statement::StatementSummary::txtSubtotalDup;
+    case CheckName::Total:
+        break;
+    }
+    return &statement::StatementSummary::txtTotal;
+}
+
+// The first row of rows whose time is not "minutes:ss", as item's reason.
+template <typename Rows> void NoteRowTime(CheckItem& item, const Rows& rows)
+{
+    int row = 0;
+    for (const auto& detail : rows) {
+        ++row;
+        if (!RowSeconds(detail.Duration)) {
+            item.reason = CheckReason::RowTime;
+            item.row = row;
+            item.rowTime = ShownText(detail.Duration);
+            return;
+        }
+    }
+}
+
+} // namespace
 
 CheckUnit UnitOf(CheckName name)
 {
@@ -42,52 +148,67 @@ std::string_view ExportName(CheckName name)
     return "Total";
 }
 
-const std::u16string& SummaryText(CheckName name, const statement::StatementSummary& summary)
+std::string_view ExportName(CheckReason reason)
 {
-    switch (name) {
-    case CheckName::TelCount:
-        return summary.txtCountTel;
-    case CheckName::TelTime:
-        return summary.txtTimeTel;
-    case CheckName::TelCharge:
-        return summary.txtSubtotalTel;
-    case CheckName::DupCount:
-        return summary.txtCountDup;
-    case CheckName::DupTime:
-        return summary.txtTimeDup;
-    case CheckName::DupCharge:
-        return summary.txtSubtotalDup;
-    case CheckName::Total:
+    switch (reason) {
+    case CheckReason::None:
         break;
+    case CheckReason::IncompleteLoad:
+        return "incompleteLoad";
+    case CheckReason::NotWritten:
+        return "notWritten";
+    case CheckReason::NotANumber:
+        return "notANumber";
+    case CheckReason::Fraction:
+        return "fraction";
+    case CheckReason::NotATime:
+        return "notATime";
+    case CheckReason::RowTime:
+        return "rowTime";
     }
-    return summary.txtTotal;
+    return {};
+}
+
+std::u16string ShownText(std::u16string_view text)
+{
+    if (text.size() <= kLongestShownText)
+        return std::u16string(text);
+    std::size_t shown = kLongestShownText;
+    if (text[shown] >= 0xDC00 && text[shown] <= 0xDFFF)
+        --shown; // not half a surrogate pair
+    return std::u16string(text.substr(0, shown)) + u'…';
 }
 
 std::optional<bool> CheckItem::Matches() const
 {
-    if (!statementValue || !detailsValue)
+    if (reason != CheckReason::None || !statementValue || !detailsValue)
         return std::nullopt;
     return *statementValue == *detailsValue;
 }
 
 std::optional<std::int64_t> CheckItem::Difference() const
 {
-    if (!statementValue || !detailsValue)
+    if (!Matches())
         return std::nullopt;
-    return *detailsValue - *statementValue;
+    return *statementValue - *detailsValue;
 }
 
-namespace {
-
-template <typename TextOf>
-Check CheckTexts(TextOf textOf, const BreakdownEntry& calls, const BreakdownEntry& connections)
+Check CheckStatement(const statement::Statement& statement, bool complete, const BreakdownEntry& calls,
+    const BreakdownEntry& connections)
 {
-    const auto item = [&textOf](CheckName name, std::optional<std::int64_t> detailsValue) {
-        const std::u16string_view text = textOf(name);
-        return CheckItem{
-            name, UnitOf(name) == CheckUnit::Seconds ? ReadSummarySeconds(text) : ReadSummaryWhole(text), detailsValue};
+    const auto item = [&](CheckName name, std::optional<std::int64_t> detailsValue) {
+        CheckItem checked;
+        checked.name = name;
+        const statement::SummaryValues::Value value = SummaryValueOf(name);
+        const std::u16string_view field = statement.FieldAsWritten(value);
+        checked.statementText = ShownText(field);
+        const Reading reading = ReadStatementValue(UnitOf(name), field);
+        checked.statementValue = reading.value;
+        checked.detailsValue = detailsValue;
+        checked.reason = complete ? reading.reason : CheckReason::IncompleteLoad;
+        return checked;
     };
-    return {{
+    Check check{{
         item(CheckName::TelCount, calls.count),
         item(CheckName::TelTime, calls.seconds),
         item(CheckName::TelCharge, calls.charge),
@@ -96,29 +217,11 @@ Check CheckTexts(TextOf textOf, const BreakdownEntry& calls, const BreakdownEntr
         item(CheckName::DupCharge, connections.charge),
         item(CheckName::Total, calls.charge + connections.charge),
     }};
-}
-
-} // namespace
-
-Check CheckStatement(
-    const statement::StatementSummary& summary, const BreakdownEntry& calls, const BreakdownEntry& connections)
-{
-    return CheckTexts(
-        [&summary](CheckName name) -> std::u16string_view { return SummaryText(name, summary); }, calls, connections);
-}
-
-Check CheckStatement(
-    const statement::Statement& statement, const BreakdownEntry& calls, const BreakdownEntry& connections)
-{
-    const auto writtenText = [&statement](CheckName name) -> std::u16string_view {
-        const std::u16string& text = SummaryText(name, statement.summary);
-        for (const statement::SummaryValues::Value value : statement.summaryWritten) {
-            if (&(statement.summary.*value) == &text)
-                return text;
-        }
-        return {};
-    };
-    return CheckTexts(writtenText, calls, connections);
+    if (check[1].reason == CheckReason::None && !calls.seconds)
+        NoteRowTime(check[1], statement.telDetails);
+    if (check[4].reason == CheckReason::None && !connections.seconds)
+        NoteRowTime(check[4], statement.dupDetails);
+    return check;
 }
 
 } // namespace analysis

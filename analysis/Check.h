@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace analysis {
@@ -21,33 +22,59 @@ CheckUnit UnitOf(CheckName name);
 /// The item's name as the export writes it ("TelCount").
 std::string_view ExportName(CheckName name);
 
-/// The summary value the item checks, as the main window shows it.
-const std::u16string& SummaryText(CheckName name, const statement::StatementSummary& summary);
+/// Why an item cannot be checked; None when it can.
+enum class CheckReason {
+    None,
+    /// The load stopped part way, so the rows are not all there.
+    IncompleteLoad,
+    /// The statement gives no such value.
+    NotWritten,
+    /// The statement's value is not a whole number written in digits.
+    NotANumber,
+    /// The statement's count or amount has a fraction.
+    Fraction,
+    /// The statement's time is not "hours:mm:ss".
+    NotATime,
+    /// A row's time is not "minutes:ss".
+    RowTime,
+};
+
+/// The reason as the export writes it ("incompleteLoad"); empty for None.
+std::string_view ExportName(CheckReason reason);
 
 /// One item: the value the statement prints, the value its detail rows add up
-/// to, and whether they agree. Either value is missing when it cannot be read,
-/// and then the item cannot be checked: it never counts as a match.
+/// to, and whether they agree. An item with a reason cannot be checked, and
+/// then it never counts as a match or a mismatch.
 struct CheckItem {
     CheckName name = CheckName::TelCount;
+    /// The statement's value as the file wrote it (ShownText); empty when it
+    /// gave none.
+    std::u16string statementText;
     std::optional<std::int64_t> statementValue;
     std::optional<std::int64_t> detailsValue;
+    CheckReason reason = CheckReason::None;
+    /// For RowTime: the first row (from 1) whose time is not "minutes:ss",
+    /// and that time (ShownText).
+    int row = 0;
+    std::u16string rowTime;
 
     /// nullopt when the item cannot be checked.
     std::optional<bool> Matches() const;
-    /// The rows' value less the statement's, when both are known.
+    /// The statement's value less the rows', when the item can be checked.
     std::optional<std::int64_t> Difference() const;
 };
 
 using Check = std::array<CheckItem, 7>;
 
-/// The check of a statement's summary against the totals of its rows: calls
-/// and connections are the "all" entries of their breakdowns.
-Check CheckStatement(
-    const statement::StatementSummary& summary, const BreakdownEntry& calls, const BreakdownEntry& connections);
+/// The check of the summary the last load wrote against the totals of its
+/// rows: calls and connections are the "all" entries of their breakdowns.
+/// complete is false when the load stopped part way.
+Check CheckStatement(const statement::Statement& statement, bool complete, const BreakdownEntry& calls,
+    const BreakdownEntry& connections);
 
-/// The same of the summary values the last load wrote into statement, the
-/// others read as empty.
-Check CheckStatement(
-    const statement::Statement& statement, const BreakdownEntry& calls, const BreakdownEntry& connections);
+/// A text as the totals window shows it: one far longer than any number,
+/// time or date (a file of one long field) is cut short, ending in "…", so
+/// that it is not held again whole.
+std::u16string ShownText(std::u16string_view text);
 
 } // namespace analysis

@@ -30,6 +30,13 @@ void WriteChecks(JsonOut& json, const analysis::Check& check)
             json.Boolean(*matches);
         else
             json.Null();
+        json.Key("reason");
+        if (item.reason == analysis::CheckReason::None) {
+            json.Null();
+        } else {
+            const std::string_view reason = analysis::ExportName(item.reason);
+            json.Text(std::u16string(reason.begin(), reason.end()));
+        }
         json.EndObject();
     }
     json.EndArray();

@@ -20,7 +20,7 @@ constexpr std::array<Column, 4> BreakdownColumns(std::u16string_view keyHeader)
     return {{
         {.header = keyHeader, .width = 1800},
         {.header = u"件数", .width = 900, .alignment = Alignment::Right, .kind = SortKind::Number},
-        {.header = u"時間", .width = 1080, .alignment = Alignment::Right, .kind = SortKind::Duration},
+        {.header = u"時間", .width = 1080, .alignment = Alignment::Right, .kind = SortKind::HoursMinutesSeconds},
         {.header = u"料金", .width = 1080, .alignment = Alignment::Right, .kind = SortKind::Number},
     }};
 }

@@ -10,7 +10,9 @@ Writes three corpora under OUT_DIR:
   cells/   three fields of one column from neighbouring lines, separated by
            0x00 bytes, for the comparators;
   records/ a byte that sets the number of repeats, a record line to repeat
-           up to the tables' limit and a line after it, for the limit's fuzzer.
+           up to the tables' limit and a line after it, for the limit's fuzzer;
+  tables/  each file's summary and rows in the lines the analysis fuzzer
+           reads (fuzz/AnalysisFuzzer.cpp).
 """
 import hashlib
 import os
@@ -59,9 +61,29 @@ def lines_of_fields(data):
         yield [field.strip(b' "') for field in line.split(b",")]
 
 
+def analysis_table(lines):
+    """The summary (total, calls' count, time, subtotal, connections' count,
+    time, subtotal; b"!" where the file gives none) and one line per row."""
+    summary = [b"!"] * 7
+    rows = []
+    for line in lines:
+        code = line[0].strip()
+        if code == b"02" and len(line) > 2:
+            summary[0] = line[2]
+        elif code in (b"10", b"20") and len(line) > 4:
+            at = 1 if code == b"10" else 4
+            summary[at:at + 3] = line[2:5]
+        elif code == b"12" and len(line) > 8:
+            rows.append(b",".join([b"t", line[4], line[5], line[8], line[6], line[7], line[2][-2:]]))
+        elif code == b"22" and len(line) > 7:
+            rows.append(b",".join([b"d", line[6], line[7], line[2][-2:]]))
+    return b"\0" + b"\n".join(summary + rows)
+
+
 def main():
     out, sources = sys.argv[1], sys.argv[2:]
-    files, fields, cells, records = (os.path.join(out, kind) for kind in ("files", "fields", "cells", "records"))
+    files, fields, cells, records, tables = (
+        os.path.join(out, kind) for kind in ("files", "fields", "cells", "records", "tables"))
     for record in BUILT_IN_RECORDS:
         write(records, record)
     for group in BUILT_IN_CELLS:
@@ -74,6 +96,7 @@ def main():
             data = f.read(MAX_FILE_SEED)
         write(files, data)
         lines = [line for line in lines_of_fields(data) if any(line)]
+        write(tables, analysis_table(lines))
         for line in lines:
             for first, second in zip(line, line[1:] + [None]):
                 if first and len(first) <= MAX_FIELD_SEED:
@@ -85,7 +108,7 @@ def main():
                 if any(column) and sum(map(len, column)) <= MAX_FIELD_SEED:
                     write(cells, b"\0".join(column))
 
-    for kind in (files, fields, cells):
+    for kind in (files, fields, cells, tables):
         os.makedirs(kind, exist_ok=True)
 
 

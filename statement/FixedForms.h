@@ -83,7 +83,7 @@ inline std::int64_t Digits(std::u16string_view text)
 /// "-1:30" or "1:30.5" among them, gives nothing.
 inline std::optional<std::int64_t> ReadMinutesSeconds(std::u16string_view text)
 {
-    const std::size_t colon = text.find(platform::locale_ja::kTimeSeparator);
+    const std::size_t colon = text.find(locale::ja::kTimeSeparator);
     if (colon == std::u16string_view::npos || text.size() - colon != 3)
         return std::nullopt;
     const std::int64_t minutes = detail::Digits(text.substr(0, colon));
@@ -98,9 +98,9 @@ inline std::optional<std::int64_t> ReadMinutesSeconds(std::u16string_view text)
 /// other text, "0:99:99" or "4:07" among them, gives nothing.
 inline std::optional<std::int64_t> ReadHoursMinutesSeconds(std::u16string_view text)
 {
-    const std::size_t colon = text.find(platform::locale_ja::kTimeSeparator);
+    const std::size_t colon = text.find(locale::ja::kTimeSeparator);
     if (colon == std::u16string_view::npos || text.size() - colon != 6
-        || text[colon + 3] != platform::locale_ja::kTimeSeparator)
+        || text[colon + 3] != locale::ja::kTimeSeparator)
         return std::nullopt;
     const std::int64_t hours = detail::Digits(text.substr(0, colon));
     const int minutes = TwoDigits(text, colon + 1);

@@ -57,12 +57,12 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
 
     qt::winapi::CreateControls(kForm, this);
     lblCompleteness = qt::winapi::FindControl<QLabel>(this, "lblCompleteness");
-    lblCompleteness->setText(QString::fromStdU16String(::analysis::CompletenessText(result.complete, result.error)));
+    lblCompleteness->setText(QString::fromStdU16String(::analysis::CheckSentence(result)));
     lblCompleteness->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     std::vector<std::vector<std::u16string>> checkRows;
     for (const ::analysis::CheckItem& item : result.check)
-        checkRows.push_back(::analysis::CheckCells(item, result.summary));
+        checkRows.push_back(::analysis::CheckCells(item));
     lvwCheck = makeAnalysisList(this, formControl("lvwCheck"), checkRows, false);
 
     const forms::Control& tabs = formControl("tabBreakdowns");

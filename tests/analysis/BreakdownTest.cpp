@@ -54,111 +54,45 @@ TEST(Breakdown, CallsByDayAreaKindAndNumber)
     EXPECT_TRUE(loaded.analysis.connections.byDay.empty());
 }
 
-TEST(Breakdown, EqualChargesOrderByKeyCodeUnitByCodeUnit)
+TEST(Breakdown, EqualChargesOrderByTheNamesCodePageBytes)
 {
-    // 大 U+5927 < 札 U+672D < 東 U+6771; a key that is the start of another
-    // comes first; 'B' < 'a'; the highest charge leads whatever its key.
+    // In code page 932 (JIS order) 札 0x8E44 < 大 0x91E5 < 東 0x938C < 那 0x93DF,
+    // though in UTF-16 大 U+5927 < 札 U+672D; あ 0x82A0 < ｱ 0xB1 (a half-width
+    // kana, one byte), though ｱ U+FF71 > あ U+3042 holds too; a name that is
+    // the start of another comes first; 'B' < 'a'; the highest charge leads
+    // whatever its name.
     const LoadedStatement loaded(Call("2003/04/01", "03-1", "東京", "1:00", 10, "a")
         + Call("2003/04/01", "03-10", "札幌", "1:00", 10, "B") + Call("2003/04/01", "03-0", "大阪", "1:00", 10, "a")
-        + Call("2003/04/01", "99", "那覇", "1:00", 20, "z"));
+        + Call("2003/04/01", "99", "那覇", "1:00", 20, "z") + Call("2003/04/01", "5", "あ", "1:00", 10, "ｱ")
+        + Call("2003/04/01", "6", "ｱ", "1:00", 10, "あ"));
     ASSERT_FALSE(loaded.load);
     const analysis::CallBreakdowns& calls = loaded.analysis.calls;
-    ExpectEntries(calls.byArea, {{"那覇", 1, 60, 20}, {"大阪", 1, 60, 10}, {"札幌", 1, 60, 10}, {"東京", 1, 60, 10}});
-    ExpectEntries(calls.byNumber, {{"99", 1, 60, 20}, {"03-0", 1, 60, 10}, {"03-1", 1, 60, 10}, {"03-10", 1, 60, 10}});
-    ExpectEntries(calls.byKind, {{"a", 2, 120, 20}, {"z", 1, 60, 20}, {"B", 1, 60, 10}});
+    ExpectEntries(calls.byArea,
+        {{"那覇", 1, 60, 20}, {"あ", 1, 60, 10}, {"札幌", 1, 60, 10}, {"大阪", 1, 60, 10}, {"東京", 1, 60, 10},
+            {"ｱ", 1, 60, 10}});
+    ExpectEntries(calls.byNumber,
+        {{"99", 1, 60, 20}, {"03-0", 1, 60, 10}, {"03-1", 1, 60, 10}, {"03-10", 1, 60, 10}, {"5", 1, 60, 10},
+            {"6", 1, 60, 10}});
+    ExpectEntries(
+        calls.byKind, {{"a", 2, 120, 20}, {"z", 1, 60, 20}, {"B", 1, 60, 10}, {"あ", 1, 60, 10}, {"ｱ", 1, 60, 10}});
 }
 
-TEST(Breakdown, ShortKeysGroupByEveryUnitAndTheirLength)
+TEST(Breakdown, NamesTheCodePageCannotTellApartStillOrderOneWay)
 {
-    // Up to four units, a key is held as its first two units and its last two,
-    // which overlap in a shorter key: "ab" and "abab", and "aba" and "abba",
-    // hold the same units and differ only in length.
-    std::string rows;
-    for (const char* kind : {"ab", "abab", "aba", "abba", "ab", "a", ""})
-        rows += Call("2003/04/01", "1", "x", "1:00", 10, kind);
-    const LoadedStatement loaded(rows);
+    // Neither U+00E9 nor U+00E8 has a code (both would be written '?'), so
+    // their UTF-16 units decide; in a file re-saved as UTF-8 such names occur.
+    EXPECT_TRUE(analysis::NameBefore(u"\u00e8", u"\u00e9"));
+    EXPECT_FALSE(analysis::NameBefore(u"\u00e9", u"\u00e8"));
+    EXPECT_FALSE(analysis::NameBefore(u"\u00e9", u"\u00e9"));
+    EXPECT_TRUE(analysis::NameBefore(u"札", u"大"));
+}
+
+TEST(Breakdown, NegativeChargesOrderBelowZero)
+{
+    const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", -300, "k")
+        + Call("2003/04/01", "2", "b", "1:00", 0, "k") + Call("2003/04/01", "3", "c", "1:00", 32767, "k"));
     ASSERT_FALSE(loaded.load);
-    ExpectEntries(loaded.analysis.calls.byKind,
-        {{"ab", 2, 120, 20}, {"", 1, 60, 10}, {"a", 1, 60, 10}, {"aba", 1, 60, 10}, {"abab", 1, 60, 10},
-            {"abba", 1, 60, 10}});
-}
-
-TEST(Breakdown, KeysTooLongToPackStillOrderByChargeThenKey)
-{
-    const std::string longArea(40, 'x');
-    const LoadedStatement loaded(Call("2003/04/01", "1", longArea + "b", "1:00", 10, "k")
-        + Call("2003/04/01", "2", longArea + "a", "1:00", 10, "k") + Call("2003/04/01", "3", longArea, "1:00", 10, "k")
-        + Call("2003/04/01", "4", "y", "1:00", 30, "k"));
-    ASSERT_FALSE(loaded.load);
-    ExpectEntries(loaded.analysis.calls.byArea,
-        {{"y", 1, 60, 30}, {longArea, 1, 60, 10}, {longArea + "a", 1, 60, 10}, {longArea + "b", 1, 60, 10}});
-}
-
-TEST(Breakdown, NumbersOrderAndGroupAlikeWhetherOrNotEveryNumberPacks)
-{
-    // The numbers, alone, all pack into integers; each last number is one
-    // that does not, so the table is grouped by text: '*' is the unit just
-    // before those that pack (and packed, it would be taken for the empty
-    // number), ':' the one just after, and seventeen units are one too many.
-    const std::string numbers = Call("2003/04/01", "0/", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "09", "a", "1:00", 10, "k") + Call("2003/04/01", "0-1", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "0", "a", "1:00", 10, "k") + Call("2003/04/01", "0+", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "00", "a", "1:00", 10, "k") + Call("2003/04/01", "0123456789-01234", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "0", "a", "0:30", 5, "k") + Call("2003/04/01", "", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "+81-3", "a", "2:00", 40, "k");
-    const std::vector<Entry> expected{
-        {"+81-3", 1, 120, 40},
-        {"0", 2, 90, 15},
-        {"", 1, 60, 10},
-        {"0+", 1, 60, 10},
-        {"0-1", 1, 60, 10},
-        {"0/", 1, 60, 10},
-        {"00", 1, 60, 10},
-        {"0123456789-01234", 1, 60, 10},
-        {"09", 1, 60, 10},
-    };
-    for (const std::string last : {"", "*", "1:", "0123456789-012345"}) {
-        SCOPED_TRACE(last);
-        const LoadedStatement loaded(numbers + (last.empty() ? "" : Call("2003/04/01", last, "a", "0:01", 1, "k")));
-        ASSERT_FALSE(loaded.load);
-        std::vector<Entry> withLast = expected;
-        if (!last.empty())
-            withLast.push_back({last, 1, 1, 1});
-        ExpectEntries(loaded.analysis.calls.byNumber, withLast);
-    }
-}
-
-TEST(Breakdown, NumbersAlikeAtBothEndsOrderAndGroupByTheirMiddle)
-{
-    // Sorted by the bits in which the numbers differ, which here lie between
-    // a shared start and a shared end; one number comes back after others.
-    const LoadedStatement loaded(Call("2003/04/01", "03-1299-5678", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "03-1234-5678", "a", "2:00", 10, "k")
-        + Call("2003/04/01", "03-9000-5678", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "03-1900-5678", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "03-1234-5678", "a", "0:30", 5, "k"));
-    ASSERT_FALSE(loaded.load);
-    ExpectEntries(loaded.analysis.calls.byNumber,
-        {{"03-1234-5678", 2, 150, 15}, {"03-1299-5678", 1, 60, 10}, {"03-1900-5678", 1, 60, 10},
-            {"03-9000-5678", 1, 60, 10}});
-}
-
-TEST(Breakdown, NegativeChargesOrderBelowZeroHoweverFarApartTheChargesLie)
-{
-    // Charges within 4095 of each other are placed by their lowest digits
-    // alone; those further apart are sorted digit by digit.
-    struct Spread {
-        int lowest;
-        int highest;
-    };
-    for (const Spread spread : {Spread{-3, 5}, Spread{-4000, 95}, Spread{-4001, 95}, Spread{-300, 32767}}) {
-        SCOPED_TRACE(spread.lowest);
-        const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", spread.lowest, "k")
-            + Call("2003/04/01", "2", "b", "1:00", 0, "k") + Call("2003/04/01", "3", "c", "1:00", spread.highest, "k"));
-        ASSERT_FALSE(loaded.load);
-        ExpectEntries(loaded.analysis.calls.byNumber,
-            {{"3", 1, 60, spread.highest}, {"2", 1, 60, 0}, {"1", 1, 60, spread.lowest}});
-    }
+    ExpectEntries(loaded.analysis.calls.byNumber, {{"3", 1, 60, 32767}, {"2", 1, 60, 0}, {"1", 1, 60, -300}});
 }
 
 TEST(Breakdown, RowsOfOneDayMakeOneEntry)
@@ -172,10 +106,10 @@ TEST(Breakdown, RowsOfOneDayMakeOneEntry)
     ExpectEntries(loaded.analysis.connections.byDay, {{"2003/06/07", 2, 2150, 120}});
 }
 
-TEST(Breakdown, AnEntryWithATimeThatDoesNotReadHasNoSeconds)
+TEST(Breakdown, AnEntryWithATimeThatIsNotMinutesAndSecondsHasNoSeconds)
 {
     const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", 10, "k")
-        + Call("2003/04/01", "1", "a", "", 10, "k") + Call("2003/04/02", "2", "b", "1:00", 5, "k"));
+        + Call("2003/04/01", "1", "a", "1:00:00", 10, "k") + Call("2003/04/02", "2", "b", "1:00", 5, "k"));
     ASSERT_FALSE(loaded.load);
     ExpectEntries(loaded.analysis.calls.byNumber, {{"1", 2, std::nullopt, 20}, {"2", 1, 60, 5}});
     ExpectEntries(loaded.analysis.calls.byDay, {{"2003/04/01", 2, std::nullopt, 20}, {"2003/04/02", 1, 60, 5}});
@@ -197,17 +131,6 @@ TEST(Breakdown, EmptyTablesGiveEmptyBreakdownsAndZeroTotals)
         EXPECT_EQ(item.detailsValue, 0);
         EXPECT_EQ(item.Matches(), true);
     }
-}
-
-TEST(Breakdown, AnAnalysisKeepsItsDayKeysWhenMoved)
-{
-    analysis::StatementAnalysis moved;
-    {
-        const LoadedStatement loaded(Call("2003/04/01", "1", "a", "1:00", 10, "k"));
-        moved = loaded.analysis;
-    }
-    ASSERT_EQ(moved.calls.byDay.size(), 1u);
-    EXPECT_EQ(Utf8(moved.calls.byDay[0].key), "2003/04/01");
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "analysis/AnalysisTexts.h"
 #include "analysis/DailyCharges.h"
 #include "tests/analysis/AnalysisFixtures.h"
 
@@ -11,6 +10,7 @@
 namespace {
 
 using analysis::CheckName;
+using analysis::CheckReason;
 using analysistest::LoadedStatement;
 
 // Two calls of 3:07 and 1:00 (247 seconds, 50 yen) and one connection of
@@ -43,6 +43,7 @@ struct Expected {
     std::optional<std::int64_t> statementValue;
     std::optional<std::int64_t> detailsValue;
     std::optional<bool> matches;
+    CheckReason reason = CheckReason::None;
 };
 
 void ExpectItem(const analysis::CheckItem& item, const Expected& expected)
@@ -51,6 +52,15 @@ void ExpectItem(const analysis::CheckItem& item, const Expected& expected)
     EXPECT_EQ(item.statementValue, expected.statementValue);
     EXPECT_EQ(item.detailsValue, expected.detailsValue);
     EXPECT_EQ(item.Matches(), expected.matches);
+    EXPECT_EQ(item.reason, expected.reason);
+    if (!expected.matches) {
+        EXPECT_EQ(item.Difference(), std::nullopt);
+    }
+}
+
+const analysis::CheckItem& Item(const analysis::Check& check, CheckName name)
+{
+    return check[static_cast<std::size_t>(name)];
 }
 
 TEST(Check, AStatementThatAddsUpMatchesInEveryItem)
@@ -70,23 +80,25 @@ TEST(Check, AStatementThatAddsUpMatchesInEveryItem)
     ExpectItem(check[4], {1800, 1800, true});
     ExpectItem(check[5], {610, 610, true});
     ExpectItem(check[6], {660, 660, true});
+    EXPECT_EQ(Utf8(check[6].statementText), "660");
 }
 
-TEST(Check, EachItemThatDisagreesIsTheOnlyMismatch)
+TEST(Check, EachItemThatDisagreesIsTheOnlyMismatchAndItsDifferenceIsTheStatementsLessTheRows)
 {
     struct Case {
         CheckName name;
         void (*change)(Summary&);
         std::int64_t statementValue;
+        std::int64_t difference;
     };
     const std::vector<Case> cases{
-        {CheckName::TelCount, [](Summary& s) { s.telCount = "3"; }, 3},
-        {CheckName::TelTime, [](Summary& s) { s.telTime = "0:04:08"; }, 248},
-        {CheckName::TelCharge, [](Summary& s) { s.telCharge = "60"; }, 60},
-        {CheckName::DupCount, [](Summary& s) { s.dupCount = "2"; }, 2},
-        {CheckName::DupTime, [](Summary& s) { s.dupTime = "0:31:00"; }, 1860},
-        {CheckName::DupCharge, [](Summary& s) { s.dupCharge = "600"; }, 600},
-        {CheckName::Total, [](Summary& s) { s.total = "1,660"; }, 1660},
+        {CheckName::TelCount, [](Summary& s) { s.telCount = "3"; }, 3, 1},
+        {CheckName::TelTime, [](Summary& s) { s.telTime = "0:04:08"; }, 248, 1},
+        {CheckName::TelCharge, [](Summary& s) { s.telCharge = "40"; }, 40, -10},
+        {CheckName::DupCount, [](Summary& s) { s.dupCount = "0"; }, 0, -1},
+        {CheckName::DupTime, [](Summary& s) { s.dupTime = "0:31:00"; }, 1860, 60},
+        {CheckName::DupCharge, [](Summary& s) { s.dupCharge = "600"; }, 600, -10},
+        {CheckName::Total, [](Summary& s) { s.total = "1,660"; }, 1660, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(analysis::ExportName(c.name)));
@@ -97,6 +109,7 @@ TEST(Check, EachItemThatDisagreesIsTheOnlyMismatch)
             if (item.name == c.name) {
                 EXPECT_EQ(item.statementValue, c.statementValue);
                 EXPECT_EQ(item.Matches(), false);
+                EXPECT_EQ(item.Difference(), c.difference);
             } else {
                 EXPECT_EQ(item.Matches(), true) << analysis::ExportName(item.name);
             }
@@ -104,59 +117,89 @@ TEST(Check, EachItemThatDisagreesIsTheOnlyMismatch)
     }
 }
 
-TEST(Check, SummaryTimesReadAsHoursMinutesSecondsOrMinutesSeconds)
+TEST(Check, ASummaryValueThatIsNotAWholeNumberOrATimeIsNeverAMatch)
 {
-    const std::vector<std::pair<std::string, std::optional<std::int64_t>>> cases{
-        {"0:04:07", 247},
-        {"4:07", 247},
-        {"1:00:00", 3600},
-        {"100:00:01", 360001},
-        {"247", std::nullopt},
-        {"1:2:3:4", std::nullopt},
-        {"4:", std::nullopt},
-        {"4分07秒", std::nullopt},
+    // The main window shows "1.5" as "2" and "49.5" as "50", which the rows
+    // add up to: the check reads the fields as the file wrote them.
+    struct Case {
+        CheckName name;
+        std::string text;
+        std::optional<std::int64_t> statementValue;
+        CheckReason reason;
     };
-    for (const auto& [text, seconds] : cases) {
-        SCOPED_TRACE(text);
+    const std::vector<Case> cases{
+        {CheckName::TelCount, "1.5", std::nullopt, CheckReason::Fraction},
+        {CheckName::TelCount, "2.0", 2, CheckReason::None},
+        {CheckName::TelCount, "2.000001", std::nullopt, CheckReason::Fraction},
+        {CheckName::TelCharge, "49.5", std::nullopt, CheckReason::Fraction},
+        {CheckName::TelCharge, "50.", std::nullopt, CheckReason::NotANumber},
+        {CheckName::TelCharge, "50円", std::nullopt, CheckReason::NotANumber},
+        {CheckName::TelCharge, "五十", std::nullopt, CheckReason::NotANumber},
+        {CheckName::TelCharge, "5,0", std::nullopt, CheckReason::NotANumber},
+        {CheckName::TelCharge, "", std::nullopt, CheckReason::NotWritten},
+        {CheckName::DupCharge, "610", 610, CheckReason::None},
+        {CheckName::Total, "659.5", std::nullopt, CheckReason::Fraction},
+        {CheckName::Total, "66,0", std::nullopt, CheckReason::NotANumber},
+        {CheckName::Total, "+660", 660, CheckReason::None},
+        {CheckName::TelTime, "0:99:99", std::nullopt, CheckReason::NotATime},
+        {CheckName::TelTime, "4:07", std::nullopt, CheckReason::NotATime},
+        {CheckName::TelTime, "247", std::nullopt, CheckReason::NotATime},
+        {CheckName::DupTime, "0:30:00.4", std::nullopt, CheckReason::NotATime},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(analysis::ExportName(c.name)) + " " + c.text);
         Summary summary;
-        summary.telTime = text;
+        std::string& field = c.name == CheckName::TelCount ? summary.telCount
+            : c.name == CheckName::TelCharge               ? summary.telCharge
+            : c.name == CheckName::DupCharge               ? summary.dupCharge
+            : c.name == CheckName::Total                   ? summary.total
+            : c.name == CheckName::TelTime                 ? summary.telTime
+                                                           : summary.dupTime;
+        field = c.text;
         const LoadedStatement loaded(Statement(summary));
-        const analysis::CheckItem& time = loaded.analysis.check[1];
-        EXPECT_EQ(time.statementValue, seconds);
-        EXPECT_EQ(time.Matches(), seconds ? std::optional(*seconds == 247) : std::nullopt);
+        ASSERT_FALSE(loaded.load);
+        const analysis::CheckItem& item = Item(loaded.analysis.check, c.name);
+        EXPECT_EQ(item.statementValue, c.statementValue);
+        EXPECT_EQ(item.reason, c.reason);
+        EXPECT_EQ(item.Matches(), c.reason == CheckReason::None ? std::optional(true) : std::nullopt);
+        EXPECT_EQ(Utf8(item.statementText), c.text);
     }
 }
 
-// A summary value longer than the analysis keeps whole is checked as the file
-// wrote it, and shown cut short.
 TEST(Check, ALongSummaryValueIsCheckedWholeAndShownCut)
 {
+    // Leading zeros are no digits too many; a time of 300 digits of hours is
+    // none; either is shown cut short.
     Summary summary;
+    summary.telCount = std::string(300, '0') + "2";
     summary.telTime = std::string(300, '0') + ":04:07";
     const LoadedStatement loaded(Statement(summary));
     ASSERT_FALSE(loaded.load);
-    ExpectItem(loaded.analysis.check[1], {247, 247, true});
+    const analysis::Check& check = loaded.analysis.check;
+    ExpectItem(check[0], {2, 2, true});
+    EXPECT_EQ(check[0].statementText, std::u16string(256, u'0') + u"…");
+    ExpectItem(check[1], {std::nullopt, 247, std::nullopt, CheckReason::NotATime});
+    EXPECT_EQ(check[1].statementText, std::u16string(256, u'0') + u"…");
     EXPECT_EQ(loaded.analysis.summary.txtTimeTel, std::u16string(256, u'0') + u"…");
 }
 
-TEST(Check, UnreadableSummaryValuesCannotBeChecked)
+TEST(Check, ARowTimeThatIsNotMinutesAndSecondsLeavesOnlyItsTimeUncheckedAndNamesTheRow)
 {
-    Summary summary;
-    summary.telCount = "二回";
-    summary.telCharge = "50円";
-    summary.dupCharge = "";
-    summary.total = "-";
-    const LoadedStatement loaded(Statement(summary));
-    const analysis::Check& check = loaded.analysis.check;
-    ExpectItem(check[0], {std::nullopt, 2, std::nullopt});
-    ExpectItem(check[2], {std::nullopt, 50, std::nullopt});
-    ExpectItem(check[5], {std::nullopt, 610, std::nullopt});
-    ExpectItem(check[6], {std::nullopt, 660, std::nullopt});
-    ExpectItem(check[1], {247, 247, true});
-    EXPECT_EQ(check[6].Difference(), std::nullopt);
+    for (const std::string time : {"1:02:03", "-1:30", "1:30.5", "1分"}) {
+        SCOPED_TRACE(time);
+        const LoadedStatement loaded(Statement({}, time));
+        ASSERT_FALSE(loaded.load);
+        const analysis::Check& check = loaded.analysis.check;
+        ExpectItem(check[1], {247, std::nullopt, std::nullopt, CheckReason::RowTime});
+        EXPECT_EQ(check[1].row, 2);
+        EXPECT_EQ(Utf8(check[1].rowTime), time);
+        ExpectItem(check[0], {2, 2, true});
+        ExpectItem(check[2], {50, 50, true});
+        ExpectItem(check[4], {1800, 1800, true});
+    }
 }
 
-TEST(Check, SummaryRecordsTheFileDoesNotGiveCannotBeChecked)
+TEST(Check, SummaryRecordsTheFileDoesNotGiveAreNotWritten)
 {
     const LoadedStatement loaded("01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/30\r\n"
                                  "12,03-1111-2222,2003/04/01,08:48:02,03-0263-1150,東京,3:07,10,市内\r\n");
@@ -164,6 +207,7 @@ TEST(Check, SummaryRecordsTheFileDoesNotGiveCannotBeChecked)
     for (const analysis::CheckItem& item : loaded.analysis.check) {
         SCOPED_TRACE(std::string(analysis::ExportName(item.name)));
         EXPECT_EQ(item.statementValue, std::nullopt);
+        EXPECT_EQ(item.reason, CheckReason::NotWritten);
         EXPECT_EQ(item.Matches(), std::nullopt);
     }
     EXPECT_EQ(loaded.analysis.check[0].detailsValue, 1);
@@ -181,31 +225,20 @@ TEST(Check, ValuesOnlyAnEarlierFileGaveAreNotThisStatements)
     ASSERT_FALSE(loaded.load);
     EXPECT_EQ(loaded.statement.summary.txtCountTel, u"2");
     const analysis::Check& check = loaded.analysis.check;
-    ExpectItem(check[0], {std::nullopt, 1, std::nullopt});
-    ExpectItem(check[1], {std::nullopt, 60, std::nullopt});
-    ExpectItem(check[2], {std::nullopt, 10, std::nullopt});
-    ExpectItem(check[3], {std::nullopt, 0, std::nullopt});
+    ExpectItem(check[0], {std::nullopt, 1, std::nullopt, CheckReason::NotWritten});
+    ExpectItem(check[1], {std::nullopt, 60, std::nullopt, CheckReason::NotWritten});
+    ExpectItem(check[3], {std::nullopt, 0, std::nullopt, CheckReason::NotWritten});
     ExpectItem(check[6], {10, 10, true});
-    EXPECT_EQ(
-        analysis::StatementValueText(check[0], analysis::SummaryText(CheckName::TelCount, loaded.analysis.summary)),
-        u"(記載なし)");
+    EXPECT_EQ(check[0].statementText, u"");
     const std::vector<analysis::DayCharge> days = analysis::ChargesPerDay(loaded.analysis);
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].dayNumber, statement::DateTime::FromCivil(2003, 5, 2, 0, 0, 0).DayNumber());
 }
 
-TEST(Check, ARowTimeThatDoesNotReadLeavesItsTotalTimeUnchecked)
+TEST(Check, AfterALoadThatStoppedPartWayNoItemIsChecked)
 {
-    const LoadedStatement loaded(Statement({}, "1分"));
-    const analysis::Check& check = loaded.analysis.check;
-    ExpectItem(check[1], {247, std::nullopt, std::nullopt});
-    ExpectItem(check[0], {2, 2, true});
-    ExpectItem(check[2], {50, 50, true});
-}
-
-TEST(Check, AFailedLoadIsIncompleteAndChecksWhatWasRead)
-{
-    // The second call's start time does not exist, so the load stops there.
+    // The second call's start time does not exist, so the load stops there,
+    // after the first call: the rows would be 40 yen short of the summary.
     std::string text = Statement({});
     text.replace(text.find("10:00:00"), 8, "25:00:00");
     const LoadedStatement loaded(text);
@@ -214,10 +247,11 @@ TEST(Check, AFailedLoadIsIncompleteAndChecksWhatWasRead)
     ASSERT_TRUE(loaded.analysis.error);
     EXPECT_NE(Utf8(*loaded.analysis.error).find("25:00:00"), std::string::npos);
     const analysis::Check& check = loaded.analysis.check;
-    ExpectItem(check[0], {2, 1, false});
-    ExpectItem(check[1], {247, 187, false});
-    ExpectItem(check[2], {50, 10, false});
-    ExpectItem(check[3], {std::nullopt, 0, std::nullopt});
+    ExpectItem(check[0], {2, 1, std::nullopt, CheckReason::IncompleteLoad});
+    ExpectItem(check[1], {247, 187, std::nullopt, CheckReason::IncompleteLoad});
+    ExpectItem(check[2], {50, 10, std::nullopt, CheckReason::IncompleteLoad});
+    ExpectItem(check[3], {std::nullopt, 0, std::nullopt, CheckReason::IncompleteLoad});
+    ExpectItem(check[6], {660, 10, std::nullopt, CheckReason::IncompleteLoad});
     EXPECT_EQ(loaded.analysis.calls.byArea.size(), 1u);
 }
 

@@ -183,13 +183,13 @@ TEST_F(DumpTool, AnalysisPrintsTheCheckAndTheBreakdowns)
     EXPECT_TRUE(output["error"].is_null());
 
     const json expectedChecks = json::parse(R"([
-        {"name": "TelCount", "statement": 6, "details": 6, "matches": true},
-        {"name": "TelTime", "statement": 1500, "details": 1500, "matches": true},
-        {"name": "TelCharge", "statement": 1070, "details": 1070, "matches": true},
-        {"name": "DupCount", "statement": 2, "details": 2, "matches": true},
-        {"name": "DupTime", "statement": 4011, "details": 4011, "matches": true},
-        {"name": "DupCharge", "statement": 230, "details": 230, "matches": true},
-        {"name": "Total", "statement": 1300, "details": 1300, "matches": true}])");
+        {"name": "TelCount", "statement": 6, "details": 6, "matches": true, "reason": null},
+        {"name": "TelTime", "statement": 1500, "details": 1500, "matches": true, "reason": null},
+        {"name": "TelCharge", "statement": 1070, "details": 1070, "matches": true, "reason": null},
+        {"name": "DupCount", "statement": 2, "details": 2, "matches": true, "reason": null},
+        {"name": "DupTime", "statement": 4011, "details": 4011, "matches": true, "reason": null},
+        {"name": "DupCharge", "statement": 230, "details": 230, "matches": true, "reason": null},
+        {"name": "Total", "statement": 1300, "details": 1300, "matches": true, "reason": null}])");
     EXPECT_EQ(output["checks"], expectedChecks);
 
     EXPECT_EQ(output["calls"]["byDay"], json::parse(R"([
@@ -216,7 +216,7 @@ TEST_F(DumpTool, AnalysisPrintsTheCheckAndTheBreakdowns)
         {"key": "2003/06/06", "count": 1, "seconds": 1550, "charge": 90}])"));
 }
 
-TEST_F(DumpTool, AnalysisOfAFailedLoadIsIncompleteWithNullsWhereNothingReadsAndExitsWithOne)
+TEST_F(DumpTool, AnalysisOfAFailedLoadIsIncompleteChecksNothingAndExitsWithOne)
 {
     const fs::path path = WriteFile("broken.csv",
         Cp932("10,電話サービス,2,0:04:07,五十\r\n"
@@ -227,12 +227,13 @@ TEST_F(DumpTool, AnalysisOfAFailedLoadIsIncompleteWithNullsWhereNothingReadsAndE
     const json output = json::parse(run.out);
     EXPECT_EQ(output["complete"], false);
     EXPECT_NE(output["error"]["message"].get<std::string>().find("25:00:00"), std::string::npos);
-    EXPECT_EQ(
-        output["checks"][0], json::parse(R"({"name": "TelCount", "statement": 2, "details": 1, "matches": false})"));
-    EXPECT_EQ(output["checks"][2],
-        json::parse(R"({"name": "TelCharge", "statement": null, "details": 10, "matches": null})"));
-    EXPECT_EQ(
-        output["checks"][3], json::parse(R"({"name": "DupCount", "statement": null, "details": 0, "matches": null})"));
+    // The rows are not all there, so no check is made.
+    EXPECT_EQ(output["checks"][0], json::parse(R"({"name": "TelCount", "statement": 2, "details": 1,
+        "matches": null, "reason": "incompleteLoad"})"));
+    EXPECT_EQ(output["checks"][2], json::parse(R"({"name": "TelCharge", "statement": null, "details": 10,
+        "matches": null, "reason": "incompleteLoad"})"));
+    EXPECT_EQ(output["checks"][3], json::parse(R"({"name": "DupCount", "statement": null, "details": 0,
+        "matches": null, "reason": "incompleteLoad"})"));
     EXPECT_TRUE(output["connections"]["byDay"].empty());
 }
 

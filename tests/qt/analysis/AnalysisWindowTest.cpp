@@ -45,6 +45,14 @@ constexpr std::u16string_view kStatement
       u"20,ダイヤルアップ接続サービス,1,0:30:00,610\r\n"
       u"22,user01,2003/04/03,21:00:00,,,30:00,610\r\n";
 
+// The same rows under a summary that adds up.
+const std::u16string kStatementThatAddsUp = [] {
+    std::u16string text(kStatement);
+    text.replace(text.find(u"\"1,000\""), 7, u"820");
+    text.replace(text.find(u"0:10:00,200"), 11, u"0:10:00,210");
+    return text;
+}();
+
 QWidget* OpenWindow(const char* name)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -143,8 +151,8 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
     ASSERT_EQ(lvwCheck->ItemCount(), 7);
     EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "3", "3", "0", "一致"}));
     EXPECT_EQ(Row(lvwCheck, 1), (QStringList{"電話 時間", "0:10:00", "0:10:00", "0", "一致"}));
-    EXPECT_EQ(Row(lvwCheck, 2), (QStringList{"電話 料金", "200", "210", "+10", "不一致"}));
-    EXPECT_EQ(Row(lvwCheck, 6), (QStringList{"総通話料金", "1,000", "820", "-180", "差額あり"}));
+    EXPECT_EQ(Row(lvwCheck, 2), (QStringList{"電話 料金", "200", "210", "-10", "不一致"}));
+    EXPECT_EQ(Row(lvwCheck, 6), (QStringList{"総通話料金", "1,000", "820", "+180", "不一致"}));
     EXPECT_TRUE(messages_.isEmpty());
 }
 
@@ -197,7 +205,7 @@ void ExpectWholeCheck(const qt::winapi::ListView* lvwCheck)
 
 TEST_F(AnalysisWindowTest, TheControlsSitWhereTheFormPlacesThemAndTheTabsFollowTheWindowsSize)
 {
-    open(QStringLiteral("april.csv"), kStatement);
+    open(QStringLiteral("april.csv"), kStatementThatAddsUp);
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
     EXPECT_EQ(frmAnalysis->size(), QSize(600, 480));
@@ -314,7 +322,7 @@ TEST_F(AnalysisWindowTest, AFailedLoadShowsTheWindowAsIncomplete)
     ASSERT_NE(frmAnalysis, nullptr);
     const auto* lblCompleteness = frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"));
     const QString text = lblCompleteness->text();
-    EXPECT_TRUE(text.contains(QStringLiteral("途中で止まった"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("最後まで読めなかった"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("25:00:00"))) << text.toStdString();
     auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
     EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "(記載なし)", "1", "", "確認できません"}));
@@ -343,10 +351,10 @@ TEST_F(AnalysisWindowTest, AHeaderClickSortsByTheColumnsKindAndASecondClickRever
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lvwTelByArea));
     EXPECT_EQ(Column(lvwTelByArea, 0), (QStringList{"大阪", "携帯電話", "東京"})); // by charge at first
 
-    ClickHeader(lvwTelByArea, 2); // 時間, read as minutes:seconds
-    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"2:00", "3:00", "5:00"}));
+    ClickHeader(lvwTelByArea, 2); // 時間, read as hours:mm:ss
+    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"0:02:00", "0:03:00", "0:05:00"}));
     ClickHeader(lvwTelByArea, 2);
-    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"5:00", "3:00", "2:00"}));
+    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"0:05:00", "0:03:00", "0:02:00"}));
     ClickHeader(lvwTelByArea, 3); // 料金, as numbers
     EXPECT_EQ(Column(lvwTelByArea, 3), (QStringList{"10", "80", "120"}));
     ClickHeader(lvwTelByArea, 0); // the key, as text
@@ -367,8 +375,8 @@ TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText)
         lvwCheck->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(lvwCheck, Qt::Key_C, Qt::ControlModifier);
     const QString expected = QStringLiteral("項目\t明細書の値\t明細の合計\t差\t判定\n"
-                                            "電話 料金\t200\t210\t+10\t不一致\n"
-                                            "総通話料金\t1,000\t820\t-180\t差額あり");
+                                            "電話 料金\t200\t210\t-10\t不一致\n"
+                                            "総通話料金\t1,000\t820\t+180\t不一致");
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), expected);
 }
 
