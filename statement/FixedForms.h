@@ -99,8 +99,7 @@ inline std::optional<std::int64_t> ReadMinutesSeconds(std::u16string_view text)
 inline std::optional<std::int64_t> ReadHoursMinutesSeconds(std::u16string_view text)
 {
     const std::size_t colon = text.find(locale::ja::kTimeSeparator);
-    if (colon == std::u16string_view::npos || text.size() - colon != 6
-        || text[colon + 3] != locale::ja::kTimeSeparator)
+    if (colon == std::u16string_view::npos || text.size() - colon != 6 || text[colon + 3] != locale::ja::kTimeSeparator)
         return std::nullopt;
     const std::int64_t hours = detail::Digits(text.substr(0, colon));
     const int minutes = TwoDigits(text, colon + 1);

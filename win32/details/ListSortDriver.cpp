@@ -113,7 +113,7 @@ void SortListView(HWND list, int key, int kind, int order)
     case static_cast<int>(sortrules::SortKind::Duration):
         callback = CompareDurationItems;
         break;
-    case static_cast<int>(SortKind::HoursMinutesSeconds):
+    case static_cast<int>(sortrules::SortKind::HoursMinutesSeconds):
         callback = CompareHoursMinutesSecondsItems;
         break;
     default:
@@ -157,7 +157,7 @@ int CALLBACK CompareDurationItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamS
 
 int CALLBACK CompareHoursMinutesSecondsItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(SortKind::HoursMinutesSeconds, lParam1, lParam2, lParamSort);
+    return CompareItems(sortrules::SortKind::HoursMinutesSeconds, lParam1, lParam2, lParamSort);
 }
 
 SubItemText GetListItemText(HWND window, LPARAM itemData, int subItem)
