@@ -95,7 +95,8 @@ Reading Whole(std::u16string text)
             return notANumber;
         digits += groups[i];
     }
-    if (digits.size() > 15)
+    // Leading zeros do not count towards the fifteen digits.
+    if (digits.size() - std::min(digits.size(), digits.find_first_not_of(u'0')) > 15)
         return notANumber;
     if (parts.size() == 2) {
         if (parts[1].empty() || !AllDigits(parts[1]))
@@ -156,6 +157,16 @@ void SameByCharge(const analysis::Breakdown& breakdown, const std::map<std::u16s
         Same(breakdown[i], ranked[i].first, ranked[i].second);
 }
 
+// A text longer than 256 units is shown as its first 256, or 255 where the
+// 257th is the second half of a surrogate pair, and "…".
+std::u16string Shown(const std::u16string& text)
+{
+    if (text.size() <= 256)
+        return text;
+    const bool pairCut = text[256] >= 0xDC00 && text[256] <= 0xDFFF;
+    return text.substr(0, pairCut ? 255 : 256) + u"…";
+}
+
 struct Row {
     std::u16string duration;
     std::int64_t charge;
@@ -166,15 +177,16 @@ CheckItem Expected(CheckName name, const std::optional<std::u16string>& written,
 {
     CheckItem item;
     item.name = name;
-    item.statementText = written.value_or(u"");
+    item.statementText = Shown(written.value_or(u""));
     item.detailsValue = details;
     Reading reading{std::nullopt, CheckReason::NotWritten};
-    if (!item.statementText.empty()) {
+    const std::u16string field = written.value_or(u"");
+    if (!field.empty()) {
         if (name == CheckName::TelTime || name == CheckName::DupTime) {
-            reading.value = HoursMinutesSeconds(item.statementText);
+            reading.value = HoursMinutesSeconds(field);
             reading.reason = reading.value ? CheckReason::None : CheckReason::NotATime;
         } else {
-            reading = Whole(item.statementText);
+            reading = Whole(field);
         }
     }
     item.statementValue = reading.value;
@@ -184,7 +196,7 @@ CheckItem Expected(CheckName name, const std::optional<std::u16string>& written,
             if (!MinutesSeconds((*rows)[i].duration)) {
                 item.reason = CheckReason::RowTime;
                 item.row = static_cast<int>(i + 1);
-                item.rowTime = (*rows)[i].duration;
+                item.rowTime = Shown((*rows)[i].duration);
                 break;
             }
         }

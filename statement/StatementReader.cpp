@@ -345,7 +345,7 @@ private:
     {
         statement_.summary.*value = std::move(text);
         statement_.summaryWritten.Add(value);
-        statement_.summaryFields.*value.clear();
+        (statement_.summaryFields.*value).clear();
     }
 
     // Writes a count or an amount digit-grouped, keeping the field as the file
