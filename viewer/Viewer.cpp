@@ -35,11 +35,7 @@ constexpr std::array<SummaryBox, 10> kSummaryBoxes{{
 }};
 
 // The path as messages name it, as the reader names it in its own.
-std::u16string PathText(const std::filesystem::path& path)
-{
-    const std::u8string name = path.u8string();
-    return locale::utf8::Decode(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
-}
+using statement::PathText;
 
 std::filesystem::file_status Status(const std::filesystem::path& path, std::error_code& error)
 {
@@ -77,12 +73,22 @@ void Viewer::OpenStatement(const std::filesystem::path& path)
     callbacks.startOfLoad = [this] { CloseStatementWindows(); };
     callbacks.endOfLoad = [this] { EndOfLoad(); };
     lastLoad_ = statement::LoadStatement(path, statement_, callbacks);
+    const statement::RecordMessages messages(PathText(path));
+    // Nothing is replaced silently: where bytes were read as U+FFFD, the
+    // message says so, or an information of its own when the load went well.
+    std::u16string replaced;
+    if (statement_.replaced.places > 0)
+        replaced = messages.ReplacedBytesNotice(statement_.replaced);
     if (lastLoad_) {
-        view_.ShowMessage({MessageKind::Warning, std::u16string(kMessageTitle), lastLoad_->message});
+        std::u16string text = lastLoad_->message;
+        if (!replaced.empty())
+            text += u"\n\n" + replaced;
+        view_.ShowMessage({MessageKind::Warning, std::u16string(kMessageTitle), text});
     } else if (statement_.recordsFound == 0) {
         // Read whole but no statement: say so, lest it pass for an empty one.
-        view_.ShowMessage({MessageKind::Information, std::u16string(kMessageTitle),
-            statement::RecordMessages(PathText(path)).NoStatementRecords()});
+        view_.ShowMessage({MessageKind::Information, std::u16string(kMessageTitle), messages.NoStatementRecords()});
+    } else if (!replaced.empty()) {
+        view_.ShowMessage({MessageKind::Information, std::u16string(kMessageTitle), replaced});
     }
 }
 

@@ -34,8 +34,8 @@ public:
     void mnuOpenClick();
     /// Reads the statement file at path, whether the user chose it, dropped it
     /// or named it on the command line: the summary boxes and the buttons
-    /// follow the tables, and a failure or a file without any statement record
-    /// is reported once the load is over.
+    /// follow the tables, and a failure, a file without any statement record
+    /// or bytes read as U+FFFD are reported once the load is over.
     void OpenStatement(const std::filesystem::path& path);
     /// The file a drop of these would open: the first that is a file, not a
     /// folder; nothing when none is, and the window refuses the drop.

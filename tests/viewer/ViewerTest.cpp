@@ -210,6 +210,42 @@ TEST_F(ViewerTest, AFileWithNoStatementRecordIsSaidSoWithItsPathShortened)
     EXPECT_FALSE(viewer_.lastLoad());
 }
 
+// A load that read bytes as U+FFFD says so after it, how many and where; a
+// load that stopped says it in the same box, after why it stopped.
+TEST_F(ViewerTest, BytesReadAsReplacementCharactersAreSaidAfterTheLoad)
+{
+    const auto write = [this](const char* name, const std::string& bytes) {
+        const std::filesystem::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    // A UTF-8 mark put before code page 932 text: あい is no UTF-8.
+    const std::filesystem::path marked = write("marked.csv",
+        "\xEF\xBB\xBF"
+        "02,x,1\r\n02,\x82\xA0\x82\xA2,15\r\n");
+    viewer_.OpenStatement(marked);
+    ASSERT_EQ(view_.messages.size(), 1U);
+    EXPECT_EQ(view_.calls.back(), "ShowMessage"); // once the boxes show the load
+    EXPECT_EQ(view_.messages[0].kind, viewer::MessageKind::Information);
+    EXPECT_EQ(Utf8(view_.messages[0].text),
+        "ファイル「" + PathText(marked)
+            + "」には文字として読めないバイトが 4 か所あり、「\xEF\xBF\xBD」に置き換えて読み込みました。\n"
+              "最初の箇所は 2 行目です: 「02,\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD,15」");
+
+    view_.messages.clear();
+    viewer_.OpenStatement(write("stops.csv", "02,\xFF,1\r\n12,a"));
+    ASSERT_EQ(view_.messages.size(), 1U);
+    EXPECT_EQ(view_.messages[0].kind, viewer::MessageKind::Warning);
+    const std::string text = Utf8(view_.messages[0].text);
+    EXPECT_NE(text.find("で読み込みを中止しました。"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\nファイル「"), std::string::npos) << text;
+    EXPECT_NE(text.find("バイトが 1 か所あり"), std::string::npos) << text;
+
+    view_.messages.clear();
+    viewer_.OpenStatement(File("full.csv", kFullStatement));
+    EXPECT_TRUE(view_.messages.empty());
+}
+
 TEST_F(ViewerTest, AStatementWhoseRecordsHoldNothingIsStillAStatement)
 {
     viewer_.OpenStatement(File("no-calls.csv", {"10,電話サービス,0,0:00:00,0"}));
