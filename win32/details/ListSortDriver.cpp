@@ -122,7 +122,7 @@ void SortListView(HWND list, int key, int kind, int order)
     if (callback) {
         const int subItem = PropertyValue(list, kSortKey);
         const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-        std::vector<LPARAM> itemData;
+        std::vector<std::intptr_t> itemData;
         for (int row = 0; row < rows; ++row)
             itemData.push_back(ItemData(list, row));
         viewer::SortValues values(reinterpret_cast<std::uintptr_t>(list), static_cast<sortrules::SortKind>(kind),
