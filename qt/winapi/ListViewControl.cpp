@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 #include <algorithm>
 #include <string>
@@ -34,6 +39,69 @@ ListView::ListView(QWidget* parent)
     header()->setSectionsClickable(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { emit ColumnClick(section + 1); });
+    header()->viewport()->installEventFilter(this);
+}
+
+QString ListView::CutCellText(const QPoint& point) const
+{
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid())
+        return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.index = index;
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (!index.data(Qt::DecorationRole).isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = iconSize();
+    }
+    // The style draws the text inside this rectangle, less a margin each side.
+    const QRect room = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) > room.width() - 2 * margin ? option.text : QString();
+}
+
+QString ListView::CutHeaderText(const QPoint& point) const
+{
+    const int section = header()->logicalIndexAt(point);
+    if (section < 0)
+        return {};
+    const QString text = model()->headerData(section, Qt::Horizontal).toString();
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    int room = header()->sectionSize(section) - 2 * margin;
+    if (header()->isSortIndicatorShown() && header()->sortIndicatorSection() == section)
+        room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header()) + margin;
+    return header()->fontMetrics().horizontalAdvance(text) > room ? text : QString();
+}
+
+bool ListView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = CutCellText(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(indexAt(help->pos())));
+        return true;
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == header()->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = CutHeaderText(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, header()->viewport());
+        return true;
+    }
+    return QTreeView::eventFilter(watched, event);
 }
 
 void ListView::AddColumn(const QString& header, int width, Qt::Alignment alignment)

@@ -61,9 +61,17 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    /// A cell or a header cut by its column shows its whole text in a tooltip.
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    /// The whole text of the cell at a point of the viewport when its column
+    /// cuts it, else empty.
+    QString CutCellText(const QPoint& point) const;
+    /// The same for a header, at a point of the header's viewport.
+    QString CutHeaderText(const QPoint& point) const;
     /// The selected rows, in list order, as tab-separated lines after a line of
     /// column headers; empty when nothing is selected.
     QString SelectedRowsText() const;

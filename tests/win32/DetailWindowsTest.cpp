@@ -308,3 +308,32 @@ TEST_F(DetailWindowsTest, TheSortedHeaderShowsItsDirectionAndTheSelectionStaysIn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DetailWindowsTest, CtrlASelectsEveryRowAndADividerDoubleClickFitsTheColumn)
+{
+    LoadLines(statement_,
+        {Call("2003/04/01", "9:05:03", "東京都千代田区の大手町の一丁目", "5:58", "12345"),
+            Call("2003/03/31", "23:59:00", "札幌", "0:59", "0")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND list = windows_.telWindow()->listView();
+    PressInList(list, 'A', true);
+    EXPECT_EQ(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0), 2);
+    EXPECT_TRUE(SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_LABELTIP)
+        << "a cut first cell unfolds in a tip";
+
+    // The header tells the list of a double click on the divider right of 通話先地域名.
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int before = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 3, 0));
+    NMHEADERW notice{};
+    notice.hdr.hwndFrom = header;
+    notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(header));
+    notice.hdr.code = HDN_DIVIDERDBLCLICKW;
+    notice.iItem = 3;
+    SendMessageW(list, WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_GT(SendMessageW(list, LVM_GETCOLUMNWIDTH, 3, 0), before) << "wide enough for the longest area name";
+}
+
+} // namespace

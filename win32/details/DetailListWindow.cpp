@@ -115,6 +115,8 @@ LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
             if (key->wVKey == 'C' && control)
                 CopySelectedRows();
+            else if (key->wVKey == 'A' && control)
+                win32::winapi::SelectAllRows(listView_);
             else
                 finder_->KeyDown(key->wVKey, control, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
             return 0;
@@ -133,7 +135,9 @@ void DetailListWindow::CreateListView()
     listView_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 0, 0, 0, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_ListView)), instance, nullptr);
-    SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    // A first cell cut by its column unfolds whole while the pointer rests on it.
+    constexpr DWORD kStyles = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
+    SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, kStyles, kStyles);
 
     // The list's small icon: the 16 x 16 picture of the windows' icon.
     ilsIcon_ = ImageList_Create(16, 16, ILC_COLOR4 | ILC_MASK, 1, 0);

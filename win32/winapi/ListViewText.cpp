@@ -45,4 +45,12 @@ void EnsureFirstSelectedVisible(HWND list)
         SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(first), FALSE);
 }
 
+void SelectAllRows(HWND list)
+{
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+}
+
 } // namespace win32::winapi

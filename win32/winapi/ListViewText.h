@@ -14,5 +14,7 @@ std::wstring CellText(HWND list, int row, int subItem);
 void SetSortArrow(HWND list, int column, int order);
 /// Scrolls the first selected row, if any, into view.
 void EnsureFirstSelectedVisible(HWND list);
+/// Selects every row, as Ctrl+A does.
+void SelectAllRows(HWND list);
 
 } // namespace win32::winapi

@@ -7,8 +7,10 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -324,3 +326,50 @@ TEST(ListViewControl, TakingTheFocusMarksNoRowUntilAnArrowKeySelectsTheFirst)
     QApplication::sendEvent(&list, &focusIn);
     EXPECT_EQ(list.currentIndex().row(), 0);
 }
+
+namespace {
+
+// The tooltip shown for a point of a widget, or empty; a tip from before is
+// gone first.
+QString TipAt(QWidget* widget, const QPoint& point)
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent help(QEvent::ToolTip, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(ListViewControl, ACellOrHeaderCutByItsColumnShowsItsWholeTextInATooltip)
+{
+    ImageList icons(QSize(16, 16));
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    icons.Add(QStringLiteral("Telephone"), red);
+    ListView list;
+    list.SetSmallIcons(&icons);
+    list.AddColumn(QStringLiteral("電話番号"), 96, Qt::AlignLeft);
+    list.AddColumn(QStringLiteral("ダイヤルアップ接続 ID の長い見出し"), 60, Qt::AlignLeft);
+    list.AddItem(u"03-0142-7777-0000-1111", QStringLiteral("Telephone"));
+    list.SetSubItemText(0, 1, u"12");
+    list.AddItem(u"03", QStringLiteral("Telephone"));
+    list.SetSubItemText(1, 1, u"長い長い長い長い長い名前");
+    list.resize(400, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    const auto cell = [&](int row, int column) { return list.visualRect(list.model()->index(row, column)).center(); };
+    EXPECT_EQ(TipAt(list.viewport(), cell(0, 0)), QStringLiteral("03-0142-7777-0000-1111"));
+    EXPECT_EQ(TipAt(list.viewport(), cell(1, 0)), QString()) << "03 fits";
+    EXPECT_EQ(TipAt(list.viewport(), cell(1, 1)), QStringLiteral("長い長い長い長い長い名前"));
+    EXPECT_EQ(TipAt(list.viewport(), cell(0, 1)), QString()) << "12 fits";
+
+    QHeaderView* header = list.header();
+    const auto section = [&](int column) {
+        return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    };
+    EXPECT_EQ(TipAt(header->viewport(), section(1)), QStringLiteral("ダイヤルアップ接続 ID の長い見出し"));
+    EXPECT_EQ(TipAt(header->viewport(), section(0)), QString()) << "電話番号 fits";
+}
+
+} // namespace
