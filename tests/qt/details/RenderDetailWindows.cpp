@@ -3,12 +3,14 @@
 #include "qt/details/DetailWindows.h"
 #include "qt/details/DupWindow.h"
 #include "qt/details/TelWindow.h"
+#include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/QtTranslations.h"
 #include "qt/winapi/WindowStyle.h"
 #include "statement/StatementReader.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QPixmap>
 #include <QTest>
 
@@ -31,6 +33,21 @@ int main(int argc, char** argv)
     qt::details::DetailWindows windows(statement);
     windows.showTel();
     windows.showDup();
+    // Sorted as a user leaves them, so that the pictures show the sort arrow:
+    // the calls by charge, highest first, the connections by time.
+    const auto clickHeader = [](QWidget* window, int column, int clicks) {
+        auto* list = window ? window->findChild<qt::winapi::ListView*>(QStringLiteral("ListView")) : nullptr;
+        if (!list || !QTest::qWaitForWindowExposed(window))
+            return false;
+        QHeaderView* header = list->header();
+        const QPoint centre(header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2,
+            header->height() / 2);
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+        return true;
+    };
+    if (!clickHeader(windows.telWindow(), 6, 2) || !clickHeader(windows.dupWindow(), 3, 1))
+        return 1;
     const QDir output(QString::fromLocal8Bit(argv[2]));
     const std::pair<QWidget*, const char*> shots[]
         = {{windows.telWindow(), "frmTel.png"}, {windows.dupWindow(), "frmDup.png"}};
