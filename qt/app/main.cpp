@@ -7,7 +7,6 @@
 #include "viewer/Usage.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <optional>
@@ -67,6 +66,6 @@ int main(int argc, char* argv[])
     qt::mainwin::MainWindow frmMain(statement);
     frmMain.show();
     if (!line.files.empty())
-        frmMain.openStatementLater(QFile::decodeName(line.files.front().c_str()));
+        frmMain.openStatementLater(line.files.front());
     return application.exec();
 }

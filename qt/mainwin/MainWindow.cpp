@@ -40,16 +40,42 @@ std::filesystem::path FileSystemPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// The path of a local file URL, as its bytes: a file manager writes a name
+// that is no UTF-8 with its bytes percent-encoded, which QUrl's text would
+// turn into U+FFFD. Nothing for a URL that names no local file.
+std::optional<std::filesystem::path> LocalFilePath(const QByteArray& url)
+{
+    constexpr std::string_view kScheme = "file://";
+    const std::string_view text(url.constData(), static_cast<std::size_t>(url.size()));
+    if (!text.starts_with(kScheme))
+        return std::nullopt;
+    const std::string_view rest = text.substr(kScheme.size());
+    const std::size_t pathStart = rest.find('/');
+    if (pathStart == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view host = rest.substr(0, pathStart);
+    if (!host.empty() && host != "localhost")
+        return std::nullopt;
+    const std::string_view path = rest.substr(pathStart);
+    const QByteArray encoded(path.data(), static_cast<qsizetype>(path.size()));
+    return std::filesystem::path(QByteArray::fromPercentEncoding(encoded).toStdString());
+}
+
 // The local files that a drop carries; none when it carries anything else.
+// They are read from the URL list as it came, which keeps their bytes.
 std::vector<std::filesystem::path> DroppedFiles(const QMimeData* mime)
 {
     if (!mime || !mime->hasUrls())
         return {};
     std::vector<std::filesystem::path> files;
-    for (const QUrl& url : mime->urls()) {
-        if (!url.isLocalFile())
+    for (const QByteArray& line : mime->data(QStringLiteral("text/uri-list")).split('\n')) {
+        const QByteArray url = line.trimmed();
+        if (url.isEmpty() || url.startsWith('#'))
+            continue;
+        const std::optional<std::filesystem::path> path = LocalFilePath(url);
+        if (!path)
             return {};
-        files.push_back(FileSystemPath(url.toLocalFile()));
+        files.push_back(*path);
     }
     return files;
 }
@@ -141,10 +167,10 @@ void MainWindow::openStatement(const QString& path)
     viewer_.OpenStatement(FileSystemPath(path));
 }
 
-void MainWindow::openStatementLater(const QString& path)
+void MainWindow::openStatementLater(const std::filesystem::path& path)
 {
     QMetaObject::invokeMethod(
-        this, [this, path] { openStatement(path); }, Qt::QueuedConnection);
+        this, [this, path] { viewer_.OpenStatement(path); }, Qt::QueuedConnection);
 }
 
 std::filesystem::path MainWindow::ShowOpenDialog(std::u16string_view filter)

@@ -44,8 +44,9 @@ public:
 
     /// Reads the statement file at path as openStatement does, once the event
     /// loop runs: for a file named at the program's start, so that the window
-    /// is up before any message about the file.
-    void openStatementLater(const QString& path);
+    /// is up before any message about the file. The path is kept as it was
+    /// given, bytes and all, whether or not its name is UTF-8.
+    void openStatementLater(const std::filesystem::path& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

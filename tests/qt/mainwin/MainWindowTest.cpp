@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -26,6 +27,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -591,6 +594,38 @@ bool Drop(QWidget& window, const QList<QUrl>& urls)
     return drop.isAccepted();
 }
 
+// A name whose bytes are no UTF-8 (é in Latin-1), which POSIX allows: the
+// viewer opens it as the system names it, from the command line and from a
+// file manager's drop, which writes its bytes percent-encoded.
+TEST_F(MainWindowTest, AFileWhoseNameIsNoUtf8OpensFromTheCommandLineAndADrop)
+{
+    const std::string folder = QFile::encodeName(dir_.path()).toStdString();
+    const std::filesystem::path path = folder + "/caf\xE9.csv";
+    std::ofstream(path, std::ios::binary) << locale::cp932::Encode(kFullStatement);
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    window_.openStatementLater(path);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? "" : messages_.front().text.toStdString());
+    EXPECT_EQ(boxTexts(), kFullStatementBoxes);
+
+    const std::filesystem::path second = folder + "/d\xFC.csv";
+    std::ofstream(second, std::ios::binary) << locale::cp932::Encode(u"02,ご請求金額,777\r\n");
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"),
+        "file://" + QByteArray::fromStdString(folder).toPercentEncoding("/") + "/d%FC.csv\r\n");
+    ASSERT_TRUE(mime.hasUrls());
+    const QPoint point = window_.rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &drop);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? "" : messages_.front().text.toStdString());
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("777"));
+}
+
 TEST_F(MainWindowTest, ADroppedFileIsReadAsFileOpenReadsIt)
 {
     const QString path = statementFile("dropped.csv", kFullStatement);
@@ -643,7 +678,7 @@ TEST_F(MainWindowTest, ADropOnAListOrTheTotalsWindowOpensTheFirstFileAndSaysOnly
 
 TEST_F(MainWindowTest, AFileNamedAtTheStartIsReadOnceTheWindowIsUpAsFileOpenReadsIt)
 {
-    window_.openStatementLater(statementFile("named.csv", kFullStatement));
+    window_.openStatementLater(QFile::encodeName(statementFile("named.csv", kFullStatement)).toStdString());
     // Nothing is read before the program's event loop runs.
     EXPECT_EQ(boxTexts(), QStringList(10, QString()));
     QCoreApplication::processEvents();
@@ -656,7 +691,7 @@ TEST_F(MainWindowTest, AFileNamedAtTheStartIsReadOnceTheWindowIsUpAsFileOpenRead
 TEST_F(MainWindowTest, AFileNamedAtTheStartThatCannotBeOpenedShowsTheMessageOfAFailedOpen)
 {
     const QString path = dir_.filePath("gone.csv");
-    window_.openStatementLater(path);
+    window_.openStatementLater(QFile::encodeName(path).toStdString());
     QCoreApplication::processEvents();
     ASSERT_EQ(messages_.size(), 1U);
     const MessageShown& message = messages_.front();
