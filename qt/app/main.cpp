@@ -1,4 +1,5 @@
 #include "cmdline/CommandLine.h"
+#include "qt/app/QtOptions.h"
 #include "qt/mainwin/MainWindow.h"
 #include "qt/resources/Resources.h"
 #include "qt/winapi/QtTranslations.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,13 +44,12 @@ std::optional<int> AnswerWithoutWindow(const cmdline::CommandLine& line)
 int main(int argc, char* argv[])
 {
     constexpr cmdline::FileCount kFiles{0, 1};
-    // The version and the usage are answered before Qt starts, so that they
-    // need no display. What does not read yet may be Qt's own options.
-    const cmdline::CommandLine early = cmdline::ParseCommandLine(argc, argv, kFiles);
-    if (early.request != cmdline::Request::Wrong) {
-        if (const std::optional<int> exitCode = AnswerWithoutWindow(early))
-            return *exitCode;
-    }
+    // The version, the usage and wrong arguments are answered before Qt
+    // starts, so that they need no display; Qt's own options are Qt's.
+    std::vector<char*> own = qt::app::WithoutQtOptions(argc, argv);
+    const cmdline::CommandLine early = cmdline::ParseCommandLine(static_cast<int>(own.size()), own.data(), kFiles);
+    if (const std::optional<int> exitCode = AnswerWithoutWindow(early))
+        return *exitCode;
 
     QApplication application(argc, argv); // takes Qt's own options out of argv
     const cmdline::CommandLine line = cmdline::ParseCommandLine(argc, argv, kFiles);

@@ -33,9 +33,17 @@ TEST_F(ViewerProgram, AnswersTheVersionAndTheUsageWithoutADisplay)
 
 TEST_F(ViewerProgram, TakesQtsOwnOptionsBeforeItsOwn)
 {
-    const testsupport::ProgramRun run = RunWithoutDisplay({"-platform", "offscreen", "--version"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "marrowick 0.01\n");
+    const std::vector<std::vector<std::string>> cases{
+        {"-platform", "offscreen", "--version"},
+        {"-style=fusion", "--reverse", "--version"},
+        {"--platform", "xcb", "-qwindowtitle", "x", "--version"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const testsupport::ProgramRun run = RunWithoutDisplay(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "marrowick 0.01\n");
+    }
 }
 
 TEST_F(ViewerProgram, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
@@ -43,6 +51,10 @@ TEST_F(ViewerProgram, WrongArgumentsGiveTheUsageOnStandardErrorAndExitWithTwo)
     const std::vector<std::vector<std::string>> cases{
         {"-platform", "offscreen", "--pretty"},
         {"-platform", "offscreen", "april.csv", "may.csv"},
+        // Told before Qt starts, which without a display it could not.
+        {"--bogus"},
+        {"april.csv", "may.csv"},
+        {"-style", "fusion", "--", "-platform", "x.csv"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
