@@ -40,8 +40,8 @@ int main(int argc, char** argv)
         if (!list || !QTest::qWaitForWindowExposed(window))
             return false;
         QHeaderView* header = list->header();
-        const QPoint centre(header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2,
-            header->height() / 2);
+        const QPoint centre(
+            header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2, header->height() / 2);
         for (int i = 0; i < clicks; ++i)
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
         return true;
