@@ -7,8 +7,10 @@ marrowick_wine_settings() {
     export WINEPREFIX=$1
     export WINEARCH=win64 # runs the 32-bit programs as well
     export WINEDEBUG=-all
-    # No .NET or browser engine, so a new prefix does not offer to download them.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No .NET or browser engine, so a new prefix does not offer to download
+    # them, and no menu builder, so that a shortcut made in the prefix (by an
+    # installed package) makes no menu entry on the machine running Wine.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # Wine takes the system's ANSI code page from the locale: 932 only under a
     # Japanese one (under C.UTF-8 it is 1252). MARROWICK_WINE_LOCALE chooses
     # another for a program that is to run on a Western system.
