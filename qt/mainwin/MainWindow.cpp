@@ -26,9 +26,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QWindow>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qt::mainwin {
@@ -79,6 +82,32 @@ std::vector<std::filesystem::path> DroppedFiles(const QMimeData* mime)
     }
     return files;
 }
+
+// Does what it is given once a window is on screen (exposed): by then the
+// window manager has placed it, so that a message box owned by it is centred
+// on it rather than on where the window was before it was placed.
+class WhenExposed : public QObject {
+public:
+    WhenExposed(QWindow* window, std::function<void()> act)
+        : QObject(window)
+        , act_(std::move(act))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && act_) {
+            QMetaObject::invokeMethod(watched, std::exchange(act_, nullptr), Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> act_;
+};
 
 } // namespace
 
@@ -169,8 +198,13 @@ void MainWindow::openStatement(const QString& path)
 
 void MainWindow::openStatementLater(const std::filesystem::path& path)
 {
-    QMetaObject::invokeMethod(
-        this, [this, path] { viewer_.OpenStatement(path); }, Qt::QueuedConnection);
+    const auto open = [this, path] { viewer_.OpenStatement(path); };
+    if (!windowHandle())
+        create();
+    if (windowHandle()->isExposed())
+        QMetaObject::invokeMethod(this, open, Qt::QueuedConnection);
+    else
+        new WhenExposed(windowHandle(), open);
 }
 
 std::filesystem::path MainWindow::ShowOpenDialog(std::u16string_view filter)

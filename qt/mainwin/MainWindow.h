@@ -43,8 +43,9 @@ public:
     void openStatement(const QString& path);
 
     /// Reads the statement file at path as openStatement does, once the event
-    /// loop runs: for a file named at the program's start, so that the window
-    /// is up before any message about the file. The path is kept as it was
+    /// loop runs and the window is on screen: for a file named at the
+    /// program's start, so that the window is up, and placed, before any
+    /// message about the file, which is centred on it. The path is kept as it was
     /// given, bytes and all, whether or not its name is UTF-8.
     void openStatementLater(const std::filesystem::path& path);
 

@@ -688,6 +688,23 @@ TEST_F(MainWindowTest, AFileNamedAtTheStartIsReadOnceTheWindowIsUpAsFileOpenRead
     EXPECT_TRUE(messages_.empty());
 }
 
+// The window manager places a window once it is shown: a file named at the
+// start is read only when the window is on screen, so that a message about it
+// is centred on the window, not on where the window was before.
+TEST_F(MainWindowTest, AFileNamedAtTheStartWaitsUntilTheWindowIsOnScreen)
+{
+    statement::Statement statement;
+    qt::mainwin::MainWindow hidden(statement);
+    hidden.openStatementLater(QFile::encodeName(statementFile("named.csv", kFullStatement)).toStdString());
+    QCoreApplication::processEvents();
+    const auto telNum = [&] { return hidden.findChild<QLineEdit*>(QStringLiteral("txtTelNum"))->text(); };
+    EXPECT_EQ(telNum(), QString());
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !telNum().isEmpty(); }));
+    EXPECT_EQ(telNum(), QStringLiteral("03-1111-2222"));
+}
+
 TEST_F(MainWindowTest, AFileNamedAtTheStartThatCannotBeOpenedShowsTheMessageOfAFailedOpen)
 {
     const QString path = dir_.filePath("gone.csv");
