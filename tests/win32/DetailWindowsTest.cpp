@@ -5,6 +5,7 @@
 #include "win32/details/RowsText.h"
 #include "win32/details/TelWindow.h"
 #include "win32/ids/ControlIds.h"
+#include "win32/winapi/ListViewTips.h"
 
 #include <commctrl.h>
 
@@ -334,6 +335,48 @@ TEST_F(DetailWindowsTest, CtrlASelectsEveryRowAndADividerDoubleClickFitsTheColum
     notice.iItem = 3;
     SendMessageW(list, WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
     EXPECT_GT(SendMessageW(list, LVM_GETCOLUMNWIDTH, 3, 0), before) << "wide enough for the longest area name";
+}
+
+} // namespace
+
+namespace {
+
+POINT CellCentre(HWND list, int row, int column)
+{
+    RECT cell{};
+    cell.top = column;
+    cell.left = LVIR_LABEL;
+    SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+POINT HeaderCentre(HWND header, int column)
+{
+    RECT rect{};
+    SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&rect));
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+TEST_F(DetailWindowsTest, ACellOrHeaderCutByItsColumnGivesItsWholeTextForATip)
+{
+    LoadLines(statement_,
+        {Call("2003/04/01", "9:05:03", "東京都千代田区の大手町の一丁目", "5:58", "12345"),
+            Call("2003/03/31", "23:59:00", "札幌", "0:59", "0"),
+            Connection("mrw0142a", "2003/04/02", "23:34:06", "46:09", "160")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND list = windows_.telWindow()->listView();
+    EXPECT_EQ(
+        win32test::Utf8(win32::winapi::CutCellTextAt(list, CellCentre(list, 0, 3))), "東京都千代田区の大手町の一丁目");
+    EXPECT_EQ(win32test::Utf8(win32::winapi::CutCellTextAt(list, CellCentre(list, 1, 3))), "") << "札幌 fits";
+    EXPECT_EQ(win32test::Utf8(win32::winapi::CutCellTextAt(list, CellCentre(list, 0, 6))), "") << "県外 fits";
+
+    windows_.showDup();
+    ASSERT_TRUE(windows_.dupWindow());
+    HWND header = reinterpret_cast<HWND>(SendMessageW(windows_.dupWindow()->listView(), LVM_GETHEADER, 0, 0));
+    EXPECT_EQ(
+        win32test::Utf8(win32::winapi::CutHeaderTextAt(header, HeaderCentre(header, 0))), "ダイヤルアップ接続 ID");
+    EXPECT_EQ(win32test::Utf8(win32::winapi::CutHeaderTextAt(header, HeaderCentre(header, 3))), "") << "接続料金 fits";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "win32/ids/ResourceIds.h"
 #include "win32/winapi/FormControls.h"
 #include "win32/winapi/ListViewText.h"
+#include "win32/winapi/ListViewTips.h"
 #include "win32/winapi/Twips.h"
 #include "win32/winapi/WideText.h"
 #include "win32/winapi/WindowClass.h"
@@ -138,6 +139,7 @@ void DetailListWindow::CreateListView()
     // A first cell cut by its column unfolds whole while the pointer rests on it.
     constexpr DWORD kStyles = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
     SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, kStyles, kStyles);
+    win32::winapi::AddCutTextTips(listView_);
 
     // The list's small icon: the 16 x 16 picture of the windows' icon.
     ilsIcon_ = ImageList_Create(16, 16, ILC_COLOR4 | ILC_MASK, 1, 0);
