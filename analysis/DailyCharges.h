@@ -24,4 +24,9 @@ inline constexpr std::int64_t kMaxChartDays = 366;
 /// with usage.
 std::vector<DayCharge> ChargesPerDay(const StatementAnalysis& analysis);
 
+/// The yen a chart of days marks on its axis, lowest first: round steps of
+/// 1, 2 or 5 times a power of ten, at most five or so of them, from at or
+/// below the lowest bar (and zero) to at or above the highest.
+std::vector<std::int64_t> YenTicks(const std::vector<DayCharge>& days);
+
 } // namespace analysis

@@ -176,4 +176,25 @@ TEST(DailyCharges, AStatementWithoutRowsOrPeriodHasNoDays)
     EXPECT_TRUE(analysis::ChargesPerDay(loaded.analysis).empty());
 }
 
+TEST(DailyCharges, TheYenAxisStepsRoundlyFromBelowTheLowestBarToAboveTheHighest)
+{
+    struct Case {
+        std::vector<std::pair<std::int64_t, std::int64_t>> days; // calls, connections
+        std::vector<std::int64_t> ticks;
+    };
+    const std::vector<Case> cases{
+        {{{130, 0}, {0, 610}, {80, 0}}, {0, 200, 400, 600, 800}},
+        {{{3000, 720}}, {0, 1000, 2000, 3000, 4000}},
+        {{{10, 0}}, {0, 2, 4, 6, 8, 10}},
+        {{{-300, 0}, {900, 0}}, {-500, 0, 500, 1000}}, // a refund below zero
+        {{}, {0, 20, 40, 60, 80, 100}},
+    };
+    for (const Case& c : cases) {
+        std::vector<analysis::DayCharge> days;
+        for (const auto& [calls, connections] : c.days)
+            days.push_back({0, calls, connections});
+        EXPECT_EQ(analysis::YenTicks(days), c.ticks);
+    }
+}
+
 } // namespace
