@@ -6,10 +6,11 @@ namespace forms {
 namespace {
 
 constexpr Column kCheckColumns[] = {
-    {.header = u"項目", .width = 1800},
+    {.header = u"項目", .width = 2160}, // the row's mark and its name
     {.header = u"明細書の値", .width = 1200, .alignment = Alignment::Right, .kind = SortKind::Number},
     {.header = u"明細の合計", .width = 1200, .alignment = Alignment::Right, .kind = SortKind::Number},
-    {.header = u"差", .width = 1080, .alignment = Alignment::Right, .kind = SortKind::Number},
+    // The sign of a difference says which side is more.
+    {.header = u"差 (明細書 − 明細)", .width = 1680, .alignment = Alignment::Right, .kind = SortKind::Number},
     {.header = u"判定", .width = 1200},
 };
 
@@ -32,7 +33,7 @@ constexpr auto kByNumberColumns = BreakdownColumns(u"通話先電話番号");
 
 // The pages of tabBreakdowns fill the room below its tabs; the tab strip fills
 // the window below the check and follows the window's size.
-constexpr TwipsRect kPage = {60, 345, 8640, 4185};
+constexpr TwipsRect kPage = {60, 345, 8640, 3585};
 
 constexpr Control kControls[] = {
     // Holds what the load says, which may wrap to more lines than its place
@@ -40,13 +41,13 @@ constexpr Control kControls[] = {
     {.name = "lblCompleteness", .rect = {120, 120, 8760, 255}, .accessibleName = u"読み込みの状態", .wordWrap = true},
     {.name = "lvwCheck",
         .kind = ControlKind::ListView,
-        .rect = {120, 480, 8760, 1575},
+        .rect = {120, 480, 8760, 2175},
         .tabIndex = 0,
         .accessibleName = u"明細書との照合",
         .columns = kCheckColumns},
     {.name = "tabBreakdowns",
         .kind = ControlKind::TabStrip,
-        .rect = {120, 2160, 8760, 4920},
+        .rect = {120, 2760, 8760, 4320},
         .tabIndex = 1,
         .accessibleName = u"内訳"},
     {.name = "chtChargeByDay",

@@ -18,6 +18,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -60,10 +62,7 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
     lblCompleteness->setText(QString::fromStdU16String(::analysis::CheckSentence(result)));
     lblCompleteness->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    std::vector<std::vector<std::u16string>> checkRows;
-    for (const ::analysis::CheckItem& item : result.check)
-        checkRows.push_back(::analysis::CheckCells(item));
-    lvwCheck = makeAnalysisList(this, formControl("lvwCheck"), checkRows, false);
+    lvwCheck = makeCheckList(this, formControl("lvwCheck"), result.check);
 
     const forms::Control& tabs = formControl("tabBreakdowns");
     tabBreakdowns = new QTabWidget(this);
@@ -93,7 +92,25 @@ AnalysisWindow::AnalysisWindow(const statement::Statement& statement, const std:
         }
         tabBreakdowns->addTab(widget, qt::winapi::ToQString(page.caption));
     }
+    // Tab reaches the tab strip from the check, and the keys that switch tabs
+    // work wherever the focus is in the window.
+    tabBreakdowns->tabBar()->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(lvwCheck, tabBreakdowns);
+    const std::pair<QKeySequence, int> tabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, step] : tabKeys) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            const int count = tabBreakdowns->count();
+            if (count > 0)
+                tabBreakdowns->setCurrentIndex((tabBreakdowns->currentIndex() + step + count) % count);
+        });
+    }
     // Find goes through the list that last took the focus or was shown on
     // its page: the check's list while the chart is shown.
     lastList_ = lvwCheck;

@@ -1,33 +1,36 @@
 #include "qt/analysis/ChargeChart.h"
 
-#include "analysis/Breakdown.h"
-#include "statement/DateTime.h"
+#include "analysis/AnalysisTexts.h"
 
+#include <QCursor>
+#include <QGraphicsSimpleTextItem>
+#include <QToolTip>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QStackedBarSeries>
-#include <QtCharts/QValueAxis>
-
-#include <algorithm>
 
 namespace qt::analysis {
+namespace {
+
+QString Text(std::u16string_view text)
+{
+    return QString::fromStdU16String(std::u16string(text));
+}
+
+} // namespace
 
 QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::vector<::analysis::DayCharge>& days)
 {
-    auto* calls = new QBarSet(QStringLiteral("電話"));
-    auto* connections = new QBarSet(QStringLiteral("ダイヤルアップ接続"));
+    auto* calls = new QBarSet(Text(::analysis::ChartCallsName()));
+    auto* connections = new QBarSet(Text(::analysis::ChartConnectionsName()));
     QStringList labels;
-    std::int64_t highest = 0;
-    std::int64_t lowest = 0; // a refund goes below the axis
     for (const ::analysis::DayCharge& day : days) {
         *calls << static_cast<qreal>(day.calls);
         *connections << static_cast<qreal>(day.connections);
-        highest = std::max({highest, day.calls, day.connections, day.calls + day.connections});
-        lowest = std::min({lowest, day.calls, day.connections, day.calls + day.connections});
-        const statement::DateTime::Civil date = statement::DateTime{day.dayNumber * 86'400}.Date();
-        labels << QString::number(date.day);
+        labels << Text(::analysis::ChartDayLabel(day));
     }
 
     auto* series = new QStackedBarSeries;
@@ -42,28 +45,47 @@ QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
+    // A bar for every day, labelled with its day of the month; the axis names
+    // the span.
     auto* dayAxis = new QBarCategoryAxis;
     dayAxis->append(labels);
     dayAxis->setTruncateLabels(false);
-    // The bars are labelled with the day of the month; the axis names the span.
-    if (!days.empty()) {
-        dayAxis->setTitleText(QString::fromStdU16String(::analysis::DayKey(days.front().dayNumber)) + u'～'
-            + QString::fromStdU16String(::analysis::DayKey(days.back().dayNumber)));
-    }
+    dayAxis->setTitleText(Text(::analysis::ChartDayAxisTitle(days)));
     chart->addAxis(dayAxis, Qt::AlignBottom);
     series->attachAxis(dayAxis);
 
-    auto* yenAxis = new QValueAxis;
-    yenAxis->setTitleText(QStringLiteral("円"));
-    yenAxis->setLabelFormat(QStringLiteral("%d"));
-    yenAxis->setRange(static_cast<qreal>(lowest) * 1.1, highest > 0 ? static_cast<qreal>(highest) * 1.1 : 100);
-    yenAxis->applyNiceNumbers();
+    // Digit-grouped yen at round steps; the unit stands above the axis, level.
+    const std::vector<std::int64_t> ticks = ::analysis::YenTicks(days);
+    auto* yenAxis = new QCategoryAxis;
+    yenAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    yenAxis->setStartValue(static_cast<qreal>(ticks.front()));
+    for (const std::int64_t tick : ticks)
+        yenAxis->append(Text(::analysis::ChartYenLabel(tick)), static_cast<qreal>(tick));
+    yenAxis->setRange(static_cast<qreal>(ticks.front()), static_cast<qreal>(ticks.back()));
     chart->addAxis(yenAxis, Qt::AlignLeft);
     series->attachAxis(yenAxis);
+    auto* unit = new QGraphicsSimpleTextItem(Text(::analysis::ChartYenAxisTitle()), chart);
+    unit->setData(0, QStringLiteral("yenUnit"));
+    const auto placeUnit = [chart, unit](const QRectF& plotArea) {
+        const QRectF size = unit->boundingRect();
+        unit->setPos(std::max(0.0, plotArea.left() - size.width() / 2), plotArea.top() - size.height() - 4);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, placeUnit);
 
     auto* view = new QChartView(chart, parent);
     view->setObjectName(objectName);
     view->setRenderHint(QPainter::Antialiasing);
+
+    // The tip of a bar gives the day's charge of both kinds.
+    for (QBarSet* set : {calls, connections}) {
+        QObject::connect(set, &QBarSet::hovered, view, [view, days](bool status, int index) {
+            if (status && index >= 0 && static_cast<std::size_t>(index) < days.size())
+                QToolTip::showText(
+                    QCursor::pos(), Text(::analysis::ChartDayTip(days[static_cast<std::size_t>(index)])), view);
+            else
+                QToolTip::hideText();
+        });
+    }
     return view;
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QStackedBarSeries>
 
@@ -209,10 +212,10 @@ TEST_F(AnalysisWindowTest, TheControlsSitWhereTheFormPlacesThemAndTheTabsFollowT
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
     EXPECT_EQ(frmAnalysis->size(), QSize(600, 480));
-    const QRect page(2, 24, 580, 302);
+    const QRect page(2, 24, 580, 262);
     ExpectPlaced(frmAnalysis,
-        {{"lblCompleteness", QRect(8, 8, 584, 17)}, {"lvwCheck", QRect(8, 32, 584, 105)},
-            {"tabBreakdowns", QRect(8, 144, 584, 328)}, {"chtChargeByDay", page}, {"lvwTelByDay", page},
+        {{"lblCompleteness", QRect(8, 8, 584, 17)}, {"lvwCheck", QRect(8, 32, 584, 145)},
+            {"tabBreakdowns", QRect(8, 184, 584, 288)}, {"chtChargeByDay", page}, {"lvwTelByDay", page},
             {"lvwTelByArea", page}, {"lvwTelByKind", page}, {"lvwTelByNumber", page}, {"lvwDupByDay", page}});
     ExpectWholeCheck(frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck")));
 
@@ -220,8 +223,8 @@ TEST_F(AnalysisWindowTest, TheControlsSitWhereTheFormPlacesThemAndTheTabsFollowT
     frmAnalysis->resize(800, 600);
     QCoreApplication::processEvents();
     ExpectPlaced(frmAnalysis,
-        {{"lblCompleteness", QRect(8, 8, 784, 17)}, {"lvwCheck", QRect(8, 32, 784, 105)},
-            {"tabBreakdowns", QRect(8, 144, 784, 448)}, {"lvwTelByArea", QRect(2, 24, 780, 422)}});
+        {{"lblCompleteness", QRect(8, 8, 784, 17)}, {"lvwCheck", QRect(8, 32, 784, 145)},
+            {"tabBreakdowns", QRect(8, 184, 784, 408)}, {"lvwTelByArea", QRect(2, 24, 780, 382)}});
 }
 
 TEST_F(AnalysisWindowTest, EachListHasItsHeadersWidthsAndAlignmentsAndEachPageItsTab)
@@ -239,7 +242,7 @@ TEST_F(AnalysisWindowTest, EachListHasItsHeadersWidthsAndAlignmentsAndEachPageIt
         std::vector<Qt::Alignment> alignments;
     };
     const std::vector<ListColumns> lists{
-        {"lvwCheck", {"項目", "明細書の値", "明細の合計", "差", "判定"}, {120, 80, 80, 72, 80},
+        {"lvwCheck", {"項目", "明細書の値", "明細の合計", "差 (明細書 − 明細)", "判定"}, {144, 80, 80, 112, 80},
             {left, right, right, right, left}},
         {"lvwTelByDay", {"日付", "件数", "時間", "料金"}, breakdownWidths, breakdown},
         {"lvwTelByArea", {"通話先地域名", "件数", "時間", "料金"}, breakdownWidths, breakdown},
@@ -374,7 +377,7 @@ TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText)
     lvwCheck->selectionModel()->select(
         lvwCheck->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(lvwCheck, Qt::Key_C, Qt::ControlModifier);
-    const QString expected = QStringLiteral("項目\t明細書の値\t明細の合計\t差\t判定\n"
+    const QString expected = QStringLiteral("項目\t明細書の値\t明細の合計\t差 (明細書 − 明細)\t判定\n"
                                             "電話 料金\t200\t210\t-10\t不一致\n"
                                             "総通話料金\t1,000\t820\t+180\t不一致");
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), expected);
@@ -415,6 +418,155 @@ TEST_F(AnalysisWindowTest, CtrlFFindsInTheListOnTheShownPageOrInTheCheck)
     ASSERT_TRUE(lvwCheck->currentIndex().isValid());
     EXPECT_EQ(
         lvwCheck->model()->index(lvwCheck->currentIndex().row(), 0).data().toString(), QStringLiteral("総通話料金"));
+}
+
+// The colour a cell is drawn in, away from its text.
+QColor CellBackground(qt::winapi::ListView* list, int row, int column)
+{
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect cell = list->visualRect(list->model()->index(row, column));
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(
+        QPoint(static_cast<int>((cell.right() - 3) * ratio), static_cast<int>(cell.center().y() * ratio)));
+}
+
+TEST_F(AnalysisWindowTest, TheSentenceAboveTheCheckSaysWhatDiffersAndTheRowsAreMarked)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    const auto* lblCompleteness = frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"));
+    EXPECT_EQ(lblCompleteness->text(),
+        QStringLiteral(
+            "明細書の値と明細の合計が合わない項目が 2 つあります。\n"
+            "電話 料金: 明細書の額が明細の合計より 10 円少ない。\n"
+            "総通話料金: 明細書の額が明細の合計より 180 円多い。(明細にない料金が請求されていることもあります。)"));
+
+    // A mismatch in red and with a cross, a match in the list's own colour and
+    // with a tick: the icons differ as well as the colours.
+    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
+    ExpectWholeCheck(lvwCheck);
+    EXPECT_EQ(CellBackground(lvwCheck, 2, 4), QColor(0xfd, 0xd8, 0xd8));
+    EXPECT_EQ(CellBackground(lvwCheck, 6, 4), QColor(0xfd, 0xd8, 0xd8));
+    EXPECT_EQ(CellBackground(lvwCheck, 0, 4), lvwCheck->palette().color(QPalette::Base));
+    const auto icon = [&lvwCheck](int row) {
+        return lvwCheck->model()->index(row, 0).data(Qt::DecorationRole).value<QPixmap>().toImage();
+    };
+    EXPECT_FALSE(icon(0).isNull());
+    EXPECT_FALSE(icon(2).isNull());
+    EXPECT_NE(icon(0), icon(2));
+    EXPECT_EQ(icon(2), icon(6));
+    EXPECT_EQ(icon(0), icon(1));
+    frmAnalysis->close();
+
+    // Rows that cannot be checked are yellow with a third icon.
+    std::u16string unreadable(kStatementThatAddsUp);
+    unreadable.replace(unreadable.find(u"0:10:00"), 7, u"10:00");
+    open(QStringLiteral("unreadable.csv"), unreadable);
+    frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
+    EXPECT_EQ(Row(lvwCheck, 1), (QStringList{"電話 時間", "10:00", "0:10:00", "", "確認できません"}));
+    EXPECT_EQ(CellBackground(lvwCheck, 1, 4), QColor(0xfb, 0xee, 0xc1));
+    EXPECT_NE(icon(1), icon(0));
+    EXPECT_EQ(frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"))->text(),
+        QStringLiteral("確認できた項目は、すべて明細の合計と一致しています。\n"
+                       "電話 時間: 明細書の時間「10:00」が「時:分:秒」として読めません。"));
+    frmAnalysis->close();
+
+    open(QStringLiteral("adds-up.csv"), kStatementThatAddsUp);
+    frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    EXPECT_EQ(frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"))->text(),
+        QStringLiteral("明細書の回数・時間・料金は、すべて明細の合計と一致しています。"));
+}
+
+TEST_F(AnalysisWindowTest, ACellTooNarrowForItsTextShowsItWholeInATooltip)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
+    const auto tipAt = [lvwCheck](int row, int column) {
+        const QPoint at = lvwCheck->visualRect(lvwCheck->model()->index(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, lvwCheck->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(lvwCheck->viewport(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipAt(0, 1), QString()); // "3" fits its column
+    lvwCheck->setColumnWidth(0, 40);
+    EXPECT_EQ(tipAt(3, 0), QStringLiteral("ダイヤルアップ 回数"));
+}
+
+TEST_F(AnalysisWindowTest, TheChartGroupsItsYenLevelsItsUnitAndTipsEachDay)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    auto* view = frmAnalysis->findChild<QChartView*>(QStringLiteral("chtChargeByDay"));
+    ASSERT_NE(view, nullptr);
+    const QList<QAbstractAxis*> vertical = view->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(vertical.size(), 1);
+    auto* yen = qobject_cast<QCategoryAxis*>(vertical.first());
+    ASSERT_NE(yen, nullptr);
+    EXPECT_EQ(yen->categoriesLabels(), (QStringList{"0", "200", "400", "600", "800"}));
+    EXPECT_TRUE(yen->titleText().isEmpty());
+    QGraphicsSimpleTextItem* unit = nullptr;
+    for (QGraphicsItem* item : view->chart()->childItems()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            text && text->text() == QStringLiteral("料金（円）"))
+            unit = text;
+    }
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->rotation(), 0.0);
+    const QList<QAbstractAxis*> horizontal = view->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(horizontal.size(), 1);
+    EXPECT_EQ(horizontal.first()->titleText(), QStringLiteral("日付 (2003/04/01～2003/04/04)"));
+
+    auto* series = qobject_cast<QStackedBarSeries*>(view->chart()->series().first());
+    ASSERT_NE(series, nullptr);
+    emit series->barSets()[1]->hovered(true, 2);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("2003/04/03\n電話: 0 円\nダイヤルアップ接続: 610 円"));
+}
+
+TEST_F(AnalysisWindowTest, KeysSwitchTabsFromAnywhereAndTabReachesTheTabStripWithTheFocusShown)
+{
+    open(QStringLiteral("april.csv"), kStatement);
+    QWidget* frmAnalysis = openAnalysis();
+    ASSERT_NE(frmAnalysis, nullptr);
+    frmAnalysis->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmAnalysis));
+    auto* tabs = frmAnalysis->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
+    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
+    lvwCheck->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([lvwCheck] { return lvwCheck->hasFocus(); }));
+    EXPECT_EQ(lvwCheck->viewport()->grab().toImage().pixelColor(1, 1), lvwCheck->palette().color(QPalette::Highlight));
+
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int index;
+    };
+    const std::vector<Step> steps{
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 5}, // round to the last
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.index);
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(tabs->currentIndex(), step.index);
+    }
+
+    lvwCheck->setFocus();
+    QTest::keyClick(lvwCheck, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
 } // namespace

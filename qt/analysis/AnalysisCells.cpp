@@ -1,0 +1,106 @@
+#include "qt/analysis/AnalysisCells.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+namespace qt::analysis {
+
+using ::analysis::CheckMark;
+
+QPixmap markIcon(CheckMark mark)
+{
+    QPixmap icon(16, 16);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    switch (mark) {
+    case CheckMark::Match: {
+        pen.setColor(QColor(0x1e, 0x7b, 0x34));
+        pen.setWidthF(2.6);
+        painter.setPen(pen);
+        QPainterPath tick;
+        tick.moveTo(3, 8.5);
+        tick.lineTo(6.5, 12);
+        tick.lineTo(13, 4);
+        painter.drawPath(tick);
+        break;
+    }
+    case CheckMark::Mismatch:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xc6, 0x28, 0x28));
+        painter.drawEllipse(QRectF(1, 1, 14, 14));
+        painter.setPen(pen);
+        painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+        painter.drawLine(QPointF(11, 5), QPointF(5, 11));
+        break;
+    case CheckMark::Unchecked: {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x8a, 0x6d, 0x00));
+        painter.drawEllipse(QRectF(1, 1, 14, 14));
+        painter.setPen(pen);
+        QPainterPath hook;
+        hook.moveTo(5.5, 6);
+        hook.cubicTo(5.5, 3, 10.5, 3, 10.5, 6);
+        hook.cubicTo(10.5, 8, 8, 8, 8, 10);
+        painter.drawPath(hook);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(6.9, 11.3, 2.2, 2.2));
+        break;
+    }
+    }
+    return icon;
+}
+
+QColor markColour(CheckMark mark)
+{
+    switch (mark) {
+    case CheckMark::Match:
+        break;
+    case CheckMark::Mismatch:
+        return QColor(0xfd, 0xd8, 0xd8);
+    case CheckMark::Unchecked:
+        return QColor(0xfb, 0xee, 0xc1);
+    }
+    return {};
+}
+
+AnalysisCells::AnalysisCells(std::vector<CheckMark> marks, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , marks_(std::move(marks))
+{
+}
+
+void AnalysisCells::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto row = static_cast<std::size_t>(index.row());
+    if (row < marks_.size()) {
+        if (const QColor colour = markColour(marks_[row]); colour.isValid()) {
+            option->backgroundBrush = colour;
+            option->palette.setColor(QPalette::Text, Qt::black);
+        }
+    }
+}
+
+bool AnalysisCells::helpEvent(
+    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (sizeHint(cell, index).width() > view->visualRect(index).width()) {
+        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), view->visualRect(index));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+} // namespace qt::analysis
