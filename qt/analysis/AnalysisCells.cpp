@@ -1,10 +1,7 @@
 #include "qt/analysis/AnalysisCells.h"
 
-#include <QAbstractItemView>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 
 namespace qt::analysis {
 
@@ -85,22 +82,6 @@ void AnalysisCells::initStyleOption(QStyleOptionViewItem* option, const QModelIn
             option->palette.setColor(QPalette::Text, Qt::black);
         }
     }
-}
-
-bool AnalysisCells::helpEvent(
-    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
-{
-    if (event->type() != QEvent::ToolTip || !index.isValid())
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    if (sizeHint(cell, index).width() > view->visualRect(index).width()) {
-        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), view->visualRect(index));
-    } else {
-        QToolTip::hideText();
-        event->ignore();
-    }
-    return true;
 }
 
 } // namespace qt::analysis

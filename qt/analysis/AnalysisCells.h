@@ -17,15 +17,10 @@ QPixmap markIcon(::analysis::CheckMark mark);
 /// The background of a row of the check; invalid for a match.
 QColor markColour(::analysis::CheckMark mark);
 
-/// Draws the cells of a totals window list: the rows of the check in the
-/// colour of their marks (rows in list order; none for a breakdown), and a
-/// cell too narrow for its text shows the whole text in a tooltip.
+/// Draws the rows of the check in the colour of their marks, in list order.
 class AnalysisCells : public QStyledItemDelegate {
 public:
     explicit AnalysisCells(std::vector<::analysis::CheckMark> marks, QObject* parent);
-
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-        const QModelIndex& index) override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

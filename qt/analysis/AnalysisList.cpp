@@ -55,8 +55,8 @@ qt::winapi::ListView* makeList(QWidget* parent, const forms::Control& control,
     const std::vector<std::vector<std::u16string>>& rows, std::vector<::analysis::CheckMark> marks)
 {
     auto* list = new FocusedList(parent);
-    list->setItemDelegate(new AnalysisCells(marks, list));
     if (!marks.empty()) {
+        list->setItemDelegate(new AnalysisCells(marks, list));
         auto* icons = new qt::winapi::ImageList(QSize(16, 16), list);
         for (const ::analysis::CheckMark mark :
             {::analysis::CheckMark::Match, ::analysis::CheckMark::Mismatch, ::analysis::CheckMark::Unchecked})

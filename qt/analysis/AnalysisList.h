@@ -18,8 +18,7 @@ namespace qt::analysis {
 /// name or caption, columns), with one row per vector of cell texts. When
 /// sortable, a click on a column header sorts the rows as the detail lists
 /// sort theirs (the click rule, the column's kind); Ctrl+C copies the selected
-/// rows as tab-separated text. A cell too narrow for its text shows it whole
-/// in a tooltip, and the list shows when it has the focus.
+/// rows as tab-separated text. The list shows when it has the focus.
 qt::winapi::ListView* makeAnalysisList(QWidget* parent, const forms::Control& control,
     const std::vector<std::vector<std::u16string>>& rows, bool sortable);
 
