@@ -4,68 +4,76 @@
 #include "statement/Conversions.h"
 #include "statement/Model.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 
 namespace viewer {
+
+// How a column's cells show the field it names: the statement's own text, or
+// one formatted into the cell's buffer.
+template <typename Detail> struct detail::FieldText {
+    std::string_view field;
+    std::u16string_view Detail::*text = nullptr;
+    std::u16string_view (*format)(const Detail& detail, std::u16string& formatted) = nullptr;
+};
+
 namespace {
+
+using detail::FieldText;
 
 using statement::DupDetail;
 using statement::TelDetail;
 
-// How a cell shows a field of its row: the statement's own text, or one
-// formatted into the cell's buffer.
-template <typename Detail> struct FieldText {
-    std::string_view field;
-    std::u16string_view (*text)(const Detail& detail, std::u16string& formatted);
-};
-
-constexpr std::array<FieldText<TelDetail>, 7> kTelFields{{
-    {"TelNum", [](const TelDetail& call, std::u16string&) { return call.TelNum; }},
-    {"StartTime",
-        [](const TelDetail& call, std::u16string& formatted) -> std::u16string_view {
-            return formatted = statement::FormatDateTime(call.StartTime);
-        }},
-    {"DestTelNum", [](const TelDetail& call, std::u16string&) { return call.DestTelNum; }},
-    {"DestArea", [](const TelDetail& call, std::u16string&) { return call.DestArea; }},
-    {"Duration", [](const TelDetail& call, std::u16string&) { return call.Duration; }},
-    {"Charge",
-        [](const TelDetail& call, std::u16string& formatted) -> std::u16string_view {
-            return formatted = statement::FormatGrouped(call.Charge);
-        }},
-    {"CallKind", [](const TelDetail& call, std::u16string&) { return call.CallKind; }},
-}};
-
-constexpr std::array<FieldText<DupDetail>, 4> kDupFields{{
-    {"DupId", [](const DupDetail& connection, std::u16string&) { return connection.DupId; }},
-    {"StartTime",
-        [](const DupDetail& connection, std::u16string& formatted) -> std::u16string_view {
-            return formatted = statement::FormatDateTime(connection.StartTime);
-        }},
-    {"Duration", [](const DupDetail& connection, std::u16string&) { return connection.Duration; }},
-    {"Charge",
-        [](const DupDetail& connection, std::u16string& formatted) -> std::u16string_view {
-            return formatted = statement::FormatGrouped(connection.Charge);
-        }},
-}};
-
-template <typename Detail, std::size_t N>
-int FormatOf(const std::array<FieldText<Detail>, N>& fields, std::string_view field)
+template <typename Detail> std::u16string_view StartTimeText(const Detail& detail, std::u16string& formatted)
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (fields[i].field == field)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return formatted = statement::FormatDateTime(detail.StartTime);
 }
 
-template <typename Detail, std::size_t N>
-void Fill(const std::array<FieldText<Detail>, N>& fields, const Detail& detail, std::span<const int> formats,
-    std::span<std::u16string_view> cells, std::span<std::u16string> formatted)
+template <typename Detail> std::u16string_view ChargeText(const Detail& detail, std::u16string& formatted)
 {
-    for (std::size_t column = 0; column < formats.size(); ++column) {
-        const int format = formats[column];
-        cells[column] = format < 0 ? std::u16string_view()
-                                   : fields[static_cast<std::size_t>(format)].text(detail, formatted[column]);
+    return formatted = statement::FormatGrouped(detail.Charge);
+}
+
+constexpr FieldText<TelDetail> kTelFields[] = {
+    {"TelNum", &TelDetail::TelNum},
+    {"StartTime", nullptr, StartTimeText<TelDetail>},
+    {"DestTelNum", &TelDetail::DestTelNum},
+    {"DestArea", &TelDetail::DestArea},
+    {"Duration", &TelDetail::Duration},
+    {"Charge", nullptr, ChargeText<TelDetail>},
+    {"CallKind", &TelDetail::CallKind},
+};
+
+constexpr FieldText<DupDetail> kDupFields[] = {
+    {"DupId", &DupDetail::DupId},
+    {"StartTime", nullptr, StartTimeText<DupDetail>},
+    {"Duration", &DupDetail::Duration},
+    {"Charge", nullptr, ChargeText<DupDetail>},
+};
+
+// The columns' ways of showing their fields, in column order; a field the
+// table does not know shows nothing.
+template <typename Detail, std::size_t N>
+std::vector<FieldText<Detail>> ColumnTexts(const FieldText<Detail> (&fields)[N], const forms::Form& form)
+{
+    std::vector<FieldText<Detail>> texts;
+    for (const forms::Column& column : forms::ListColumns(form, "ListView")) {
+        const auto found = std::find_if(std::begin(fields), std::end(fields),
+            [&](const FieldText<Detail>& text) { return text.field == column.field; });
+        texts.push_back(found == std::end(fields) ? FieldText<Detail>{column.field} : *found);
+    }
+    return texts;
+}
+
+template <typename Detail>
+void Fill(const Detail& detail, std::span<const FieldText<Detail>> texts, std::span<std::u16string_view> cells,
+    std::span<std::u16string> formatted)
+{
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        const FieldText<Detail>& text = texts[column];
+        cells[column] = text.text ? detail.*text.text
+            : text.format         ? text.format(detail, formatted[column])
+                                  : std::u16string_view();
     }
 }
 
@@ -74,25 +82,25 @@ void Fill(const std::array<FieldText<Detail>, N>& fields, const Detail& detail, 
 ListRows::ListRows(sortrules::DetailWindow window, const statement::Statement& statement)
     : window_(window)
     , statement_(statement)
+    , rowCount_(window == sortrules::DetailWindow::Tel ? statement.telDetails.Count() : statement.dupDetails.Count())
 {
-    const bool tel = window == sortrules::DetailWindow::Tel;
-    for (const forms::Column& column : forms::ListColumns(tel ? forms::frmTel : forms::frmDup, "ListView"))
-        formats_.push_back(tel ? FormatOf(kTelFields, column.field) : FormatOf(kDupFields, column.field));
-    cells_.resize(formats_.size());
-    formatted_.resize(formats_.size());
+    if (window == sortrules::DetailWindow::Tel)
+        telTexts_ = ColumnTexts(kTelFields, forms::frmTel);
+    else
+        dupTexts_ = ColumnTexts(kDupFields, forms::frmDup);
+    const std::size_t columns = window == sortrules::DetailWindow::Tel ? telTexts_.size() : dupTexts_.size();
+    cells_.resize(columns);
+    formatted_.resize(columns);
 }
 
-int ListRows::RowCount() const
-{
-    return window_ == sortrules::DetailWindow::Tel ? statement_.telDetails.Count() : statement_.dupDetails.Count();
-}
+ListRows::~ListRows() = default;
 
 std::span<const std::u16string_view> ListRows::Cells(int index)
 {
     if (window_ == sortrules::DetailWindow::Tel)
-        Fill(kTelFields, statement_.telDetails.At(index + 1), formats_, cells_, formatted_);
+        Fill<TelDetail>(statement_.telDetails.At(index + 1), telTexts_, cells_, formatted_);
     else
-        Fill(kDupFields, statement_.dupDetails.At(index + 1), formats_, cells_, formatted_);
+        Fill<DupDetail>(statement_.dupDetails.At(index + 1), dupTexts_, cells_, formatted_);
     return cells_;
 }
 

@@ -54,32 +54,22 @@ SortValues::~SortValues()
         running_ = nullptr;
 }
 
-const SortValues* SortValues::Of(std::uintptr_t list)
+std::ptrdiff_t SortValues::SparseSlotOf(std::intptr_t itemData) const
 {
-    return running_ && running_->list_ == list ? running_ : nullptr;
-}
-
-std::ptrdiff_t SortValues::SlotOf(std::intptr_t itemData) const
-{
-    if (sparse_.empty()) {
-        const auto slot = static_cast<std::uintmax_t>(itemData) - static_cast<std::uintmax_t>(first_);
-        return slot < span_ ? static_cast<std::ptrdiff_t>(slot) : -1;
-    }
     const auto found = sparse_.find(itemData);
     return found == sparse_.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
 }
 
 template <typename Value> void SortValues::ReadInto(Cells<Value>& cells, int position, std::u16string_view text)
 {
-    const std::ptrdiff_t slot = SlotOf(itemData_[static_cast<std::size_t>(position)]);
-    Cell<Value>& cell = cells[static_cast<std::size_t>(slot)];
+    const auto slot = static_cast<std::size_t>(SlotOf(itemData_[static_cast<std::size_t>(position)]));
     // Read as the comparator reads it, so that every answer is the comparator's.
     sortrules::SortValue value = sortrules::ReadSortValue(kind_, text);
     if (Value* read = std::get_if<Value>(&value))
-        cell.value = std::move(*read);
+        cells[slot].value = std::move(*read);
     else
-        cell.value.reset();
-    cell.position = position;
+        cells[slot].value.reset();
+    cells[slot].position = position;
 }
 
 void SortValues::Read(int position, std::u16string_view text)
@@ -90,33 +80,21 @@ void SortValues::Read(int position, std::u16string_view text)
 }
 
 template <typename Value>
-int SortValues::CompareIn(const Cells<Value>& cells, std::intptr_t first, std::intptr_t second) const
+int SortValues::CompareUnknown(const Cells<Value>& cells, std::ptrdiff_t a, std::ptrdiff_t b) const
 {
-    static const Cell<Value> unknown;
-    const std::ptrdiff_t a = SlotOf(first);
-    const std::ptrdiff_t b = SlotOf(second);
-    const Cell<Value>& one = a < 0 ? unknown : cells[static_cast<std::size_t>(a)];
-    const Cell<Value>& other = b < 0 ? unknown : cells[static_cast<std::size_t>(b)];
-    // A cell without a value orders before every value, as CompareSortValues
-    // orders them; durations are never NaN, so every pair is ordered.
-    const std::partial_ordering order = one.value <=> other.value;
+    // A cell without a value that came after every row.
+    const std::optional<Value> none;
+    const std::optional<Value>& one = a < 0 ? none : cells[static_cast<std::size_t>(a)].value;
+    const std::optional<Value>& other = b < 0 ? none : cells[static_cast<std::size_t>(b)].value;
+    const std::partial_ordering order = one <=> other;
     if (order != 0)
         return (order < 0) != descending_ ? -1 : 1;
-    return one.position < other.position ? -1 : one.position > other.position ? 1 : 0;
+    return a < 0 && b < 0 ? 0 : a < 0 ? 1 : -1;
 }
 
-int SortValues::Compare(std::intptr_t first, std::intptr_t second) const
-{
-    switch (cells_.index()) {
-    case 0:
-        return CompareIn(std::get<0>(cells_), first, second);
-    case 1:
-        return CompareIn(std::get<1>(cells_), first, second);
-    case 2:
-        return CompareIn(std::get<2>(cells_), first, second);
-    default:
-        return CompareIn(std::get<3>(cells_), first, second);
-    }
-}
+template int SortValues::CompareUnknown(const Cells<std::u16string>&, std::ptrdiff_t, std::ptrdiff_t) const;
+template int SortValues::CompareUnknown(const Cells<statement::Currency>&, std::ptrdiff_t, std::ptrdiff_t) const;
+template int SortValues::CompareUnknown(const Cells<statement::DateTime>&, std::ptrdiff_t, std::ptrdiff_t) const;
+template int SortValues::CompareUnknown(const Cells<double>&, std::ptrdiff_t, std::ptrdiff_t) const;
 
 } // namespace viewer

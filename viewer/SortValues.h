@@ -5,6 +5,8 @@
 #include "statement/DateTime.h"
 
 #include <climits>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,23 +39,74 @@ public:
     void Read(int position, std::u16string_view text);
 
     /// The sort running on that list, or nullptr.
-    static const SortValues* Of(std::uintptr_t list);
+    static const SortValues* Of(std::uintptr_t list)
+    {
+        return running_ && running_->list_ == list ? running_ : nullptr;
+    }
 
     /// -1, 0 or 1 for the rows of these item data; an item data that was not
-    /// given reads as a cell without a value that came after every row.
-    int Compare(std::intptr_t first, std::intptr_t second) const;
+    /// given reads as a cell without a value that came after every row. Kind
+    /// is the sort's, whose callback asks: one per kind, so that each has its
+    /// comparison inline, as the list calls it n log n times.
+    template <sortrules::SortKind Kind> int Compare(std::intptr_t first, std::intptr_t second) const
+    {
+        const auto* cells = std::get_if<CellsOf(Kind)>(&cells_);
+        return cells ? CompareIn(*cells, first, second) : 0;
+    }
 
 private:
+    // A cell's value, nothing for a text that does not read as one, and its
+    // row's place before the sort; kept together, as a tie reads both.
     template <typename Value> struct Cell {
-        std::optional<Value> value; // nothing for a text that does not read as one
+        std::optional<Value> value;
         int position = INT_MAX;
     };
     template <typename Value> using Cells = std::vector<Cell<Value>>;
 
-    template <typename Value> int CompareIn(const Cells<Value>& cells, std::intptr_t first, std::intptr_t second) const;
+    /// Which of cells_ holds a kind's values.
+    static constexpr std::size_t CellsOf(sortrules::SortKind kind)
+    {
+        switch (kind) {
+        case sortrules::SortKind::Text:
+            return 0;
+        case sortrules::SortKind::Number:
+            return 1;
+        case sortrules::SortKind::DateTime:
+            return 2;
+        case sortrules::SortKind::Duration:
+        case sortrules::SortKind::HoursMinutesSeconds:
+            break;
+        }
+        return 3;
+    }
+
+    template <typename Value> int CompareIn(const Cells<Value>& cells, std::intptr_t first, std::intptr_t second) const
+    {
+        const std::ptrdiff_t a = SlotOf(first);
+        const std::ptrdiff_t b = SlotOf(second);
+        if (a < 0 || b < 0) [[unlikely]]
+            return CompareUnknown(cells, a, b);
+        // A cell without a value orders before every value, as
+        // CompareSortValues orders them; durations are never NaN, so every
+        // pair is ordered.
+        const Cell<Value>& one = cells[static_cast<std::size_t>(a)];
+        const Cell<Value>& other = cells[static_cast<std::size_t>(b)];
+        const std::partial_ordering order = one.value <=> other.value;
+        if (order != 0)
+            return (order < 0) != descending_ ? -1 : 1;
+        return one.position < other.position ? -1 : one.position > other.position ? 1 : 0;
+    }
+    template <typename Value> int CompareUnknown(const Cells<Value>& cells, std::ptrdiff_t a, std::ptrdiff_t b) const;
     template <typename Value> void ReadInto(Cells<Value>& cells, int position, std::u16string_view text);
     /// The cell of an item data, or -1.
-    std::ptrdiff_t SlotOf(std::intptr_t itemData) const;
+    std::ptrdiff_t SlotOf(std::intptr_t itemData) const
+    {
+        if (!sparse_.empty()) [[unlikely]]
+            return SparseSlotOf(itemData);
+        const auto slot = static_cast<std::uintmax_t>(itemData) - static_cast<std::uintmax_t>(first_);
+        return slot < span_ ? static_cast<std::ptrdiff_t>(slot) : -1;
+    }
+    std::ptrdiff_t SparseSlotOf(std::intptr_t itemData) const;
 
     static inline const SortValues* running_ = nullptr;
 
@@ -66,6 +119,8 @@ private:
     std::intptr_t first_ = 0;
     std::size_t span_ = 0;
     std::unordered_map<std::intptr_t, std::size_t> sparse_;
+    // By kind: text, number, date-time, and seconds for durations and times
+    // of hours, minutes and seconds.
     std::variant<Cells<std::u16string>, Cells<statement::Currency>, Cells<statement::DateTime>, Cells<double>> cells_;
 };
 

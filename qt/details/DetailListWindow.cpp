@@ -71,9 +71,10 @@ void DetailListWindow::ShowRows(viewer::ListRows& rows)
 {
     ListView->BeginUpdate();
     ListView->Clear();
-    if (rows.RowCount() > 0) {
-        ListView->SetItemCount(rows.RowCount());
-        for (int i = 0; i < rows.RowCount(); ++i) {
+    const int count = rows.RowCount();
+    if (count > 0) {
+        ListView->SetItemCount(count);
+        for (int i = 0; i < count; ++i) {
             const std::span<const std::u16string_view> cells = rows.Cells(i);
             const int row = ListView->AddItem(cells.front(), iconKey_);
             for (std::size_t column = 1; column < cells.size(); ++column)

@@ -20,12 +20,30 @@ using qt::winapi::WPARAM;
 constexpr const char* kSortKey = "SORT_KEY";
 constexpr const char* kSortOrder = "SORT_ORDER";
 
-// The comparison callback of every kind: lParamSort is the list's handle, by
+// The comparison callback of one kind: lParamSort is the list's handle, by
 // which it finds the values the sort read when it started.
-int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+template <sortrules::SortKind Kind> int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
     const viewer::SortValues* values = viewer::SortValues::Of(static_cast<std::uintptr_t>(lParamSort));
-    return values ? values->Compare(lParam1, lParam2) : 0;
+    return values ? values->Compare<Kind>(lParam1, lParam2) : 0;
+}
+
+qt::winapi::PFNLVCOMPARE CallbackOf(int kind)
+{
+    switch (kind) {
+    case static_cast<int>(sortrules::SortKind::Text):
+        return CompareItems<sortrules::SortKind::Text>;
+    case static_cast<int>(sortrules::SortKind::Number):
+        return CompareItems<sortrules::SortKind::Number>;
+    case static_cast<int>(sortrules::SortKind::DateTime):
+        return CompareItems<sortrules::SortKind::DateTime>;
+    case static_cast<int>(sortrules::SortKind::Duration):
+        return CompareItems<sortrules::SortKind::Duration>;
+    case static_cast<int>(sortrules::SortKind::HoursMinutesSeconds):
+        return CompareItems<sortrules::SortKind::HoursMinutesSeconds>;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -38,8 +56,7 @@ void SortListView(QWidget* list, int key, int kind, int order)
         return;
     qt::winapi::SetPropA(list, kSortKey, key - 1);
     qt::winapi::SetPropA(list, kSortOrder, order);
-    if (kind >= static_cast<int>(sortrules::SortKind::Text)
-        && kind <= static_cast<int>(sortrules::SortKind::HoursMinutesSeconds)) {
+    if (const qt::winapi::PFNLVCOMPARE callback = CallbackOf(kind)) {
         const int subItem = static_cast<int>(qt::winapi::GetPropA(list, kSortKey));
         const auto direction = qt::winapi::GetPropA(list, kSortOrder) != 0 ? sortrules::SortDirection::Descending
                                                                            : sortrules::SortDirection::Ascending;
@@ -51,7 +68,7 @@ void SortListView(QWidget* list, int key, int kind, int order)
         viewer::SortValues values(handle, static_cast<sortrules::SortKind>(kind), direction, itemData);
         for (int row = 0; row < rows; ++row)
             values.Read(row, GetSubItemText(list, row, subItem).text());
-        qt::winapi::SendMessageA(list, qt::winapi::LVM_SORTITEMS, handle, reinterpret_cast<LPARAM>(&CompareItems));
+        qt::winapi::SendMessageA(list, qt::winapi::LVM_SORTITEMS, handle, reinterpret_cast<LPARAM>(callback));
     }
     // A kind without a comparator leaves the rows as they are.
     qt::winapi::RemovePropA(list, kSortKey);

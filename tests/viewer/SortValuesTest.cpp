@@ -25,13 +25,29 @@ protected:
         std::vector<std::intptr_t> itemData;
         for (const Row& row : rows)
             itemData.push_back(row.itemData);
+        kind_ = kind;
         values_.emplace(kList, kind, direction, itemData);
         for (std::size_t i = 0; i < rows.size(); ++i)
             values_->Read(static_cast<int>(i), rows[i].text);
     }
-    int Compare(std::intptr_t first, std::intptr_t second) const { return values_->Compare(first, second); }
+    // As the sort's callback of its kind asks.
+    int Compare(std::intptr_t first, std::intptr_t second) const
+    {
+        switch (kind_) {
+        case SortKind::Text:
+            return values_->Compare<SortKind::Text>(first, second);
+        case SortKind::Number:
+            return values_->Compare<SortKind::Number>(first, second);
+        case SortKind::DateTime:
+            return values_->Compare<SortKind::DateTime>(first, second);
+        case SortKind::Duration:
+            break;
+        }
+        return values_->Compare<SortKind::Duration>(first, second);
+    }
 
     static constexpr std::uintptr_t kList = 0x1234;
+    SortKind kind_ = SortKind::Text;
     std::optional<viewer::SortValues> values_;
 };
 
@@ -94,8 +110,10 @@ TEST_F(SortValuesTest, AnItemDataNotReadIsACellWithoutAValueAfterEveryRow)
 
 TEST_F(SortValuesTest, TheListsCallbacksFindTheRunningSortByTheListOnly)
 {
-    Read(SortKind::Text, SortDirection::Ascending, {{0, u"a"}});
+    Read(SortKind::Text, SortDirection::Ascending, {{0, u"a"}, {1, u"b"}});
     EXPECT_EQ(viewer::SortValues::Of(kList), &*values_);
+    // A callback of another kind finds no values of its kind: every row ties.
+    EXPECT_EQ(values_->Compare<SortKind::Number>(0, 1), 0);
     EXPECT_EQ(viewer::SortValues::Of(kList + 1), nullptr);
     values_.reset();
     EXPECT_EQ(viewer::SortValues::Of(kList), nullptr);

@@ -178,11 +178,12 @@ void DetailListWindow::ShowRows(viewer::ListRows& rows)
 {
     SetWindowRedraw(listView_, FALSE);
     ClearList();
-    if (rows.RowCount() > 0) {
-        ListView_SetItemCount(listView_, rows.RowCount());
+    const int count = rows.RowCount();
+    if (count > 0) {
+        ListView_SetItemCount(listView_, count);
         // A row's item data is its place in the table, which names it while
         // the control sorts.
-        for (int i = 0; i < rows.RowCount(); ++i)
+        for (int i = 0; i < count; ++i)
             AddRow(i, rows.Cells(i));
     }
     SetWindowRedraw(listView_, TRUE);

@@ -39,13 +39,13 @@ LPARAM ItemData(HWND list, int row)
     return SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) ? item.lParam : -1;
 }
 
-int CompareItems(sortrules::SortKind kind, LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+template <sortrules::SortKind kind> int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
     // Under Wine every GetPropA is a round trip to the server and
     // LVM_FINDITEMA walks the rows, so a sort reads its cells once, when it
     // starts; a callback called outside a sort reads them through the list.
     if (const viewer::SortValues* values = viewer::SortValues::Of(static_cast<std::uintptr_t>(lParamSort)))
-        return values->Compare(lParam1, lParam2);
+        return values->Compare<kind>(lParam1, lParam2);
     HWND window = reinterpret_cast<HWND>(lParamSort);
     const int subItem = PropertyValue(window, kSortKey);
     const SubItemText first = GetListItemText(window, lParam1, subItem);
@@ -137,27 +137,27 @@ void SortListView(HWND list, int key, int kind, int order)
 
 int CALLBACK CompareTextItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(sortrules::SortKind::Text, lParam1, lParam2, lParamSort);
+    return CompareItems<sortrules::SortKind::Text>(lParam1, lParam2, lParamSort);
 }
 
 int CALLBACK CompareNumberItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(sortrules::SortKind::Number, lParam1, lParam2, lParamSort);
+    return CompareItems<sortrules::SortKind::Number>(lParam1, lParam2, lParamSort);
 }
 
 int CALLBACK CompareDateItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(sortrules::SortKind::DateTime, lParam1, lParam2, lParamSort);
+    return CompareItems<sortrules::SortKind::DateTime>(lParam1, lParam2, lParamSort);
 }
 
 int CALLBACK CompareDurationItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(sortrules::SortKind::Duration, lParam1, lParam2, lParamSort);
+    return CompareItems<sortrules::SortKind::Duration>(lParam1, lParam2, lParamSort);
 }
 
 int CALLBACK CompareHoursMinutesSecondsItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(sortrules::SortKind::HoursMinutesSeconds, lParam1, lParam2, lParamSort);
+    return CompareItems<sortrules::SortKind::HoursMinutesSeconds>(lParam1, lParam2, lParamSort);
 }
 
 SubItemText GetListItemText(HWND window, LPARAM itemData, int subItem)
