@@ -41,9 +41,11 @@ protected:
         case SortKind::DateTime:
             return values_->Compare<SortKind::DateTime>(first, second);
         case SortKind::Duration:
+            return values_->Compare<SortKind::Duration>(first, second);
+        case SortKind::HoursMinutesSeconds:
             break;
         }
-        return values_->Compare<SortKind::Duration>(first, second);
+        return values_->Compare<SortKind::HoursMinutesSeconds>(first, second);
     }
 
     static constexpr std::uintptr_t kList = 0x1234;
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SortValuesKindTest,
         KindCase{"NumbersReadGrouped", SortKind::Number, u"980", u"1,500"},
         KindCase{"DatesAcrossMonths", SortKind::DateTime, u"2003/03/31 23:59:00", u"2003/04/01 0:00:05"},
         KindCase{"DurationsAsMinutes", SortKind::Duration, u"1:02", u"10:00"},
-        KindCase{"AnUnreadableDurationIsTheSmallest", SortKind::Duration, u"", u"0:00"}),
+        KindCase{"AnUnreadableDurationIsTheSmallest", SortKind::Duration, u"", u"0:00"},
+        KindCase{"HoursMinutesSecondsBySeconds", SortKind::HoursMinutesSeconds, u"9:59:59", u"10:00:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SortValuesTest, EqualValuesKeepTheOrderTheyHadBeforeTheSortEitherWay)
