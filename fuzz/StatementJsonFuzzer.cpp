@@ -91,6 +91,20 @@ std::string ExpectedJson(const Statement& statement, const LoadResult& failure)
     } else {
         writer.Null();
     }
+    writer.Key("statementRecords");
+    writer.Int(statement.recordsFound);
+    writer.Key("replaced");
+    if (statement.replaced.places == 0) {
+        writer.Null();
+    } else {
+        writer.StartObject();
+        writer.Key("places");
+        writer.Int(statement.replaced.places);
+        writer.Key("line");
+        writer.Int(statement.replaced.firstLine);
+        Text(writer, "text", statement.replaced.firstLineText);
+        writer.EndObject();
+    }
     writer.EndObject();
     return stream.text;
 }
