@@ -77,6 +77,23 @@ TEST(Breakdown, EqualChargesOrderByTheNamesCodePageBytes)
         calls.byKind, {{"a", 2, 120, 20}, {"z", 1, 60, 20}, {"B", 1, 60, 10}, {"あ", 1, 60, 10}, {"ｱ", 1, 60, 10}});
 }
 
+// Names alike in their first 40 bytes still order by the bytes after them;
+// a name far longer than any area is shown cut short, but is its own entry.
+TEST(Breakdown, LongNamesOrderWholeAndAreShownCut)
+{
+    const std::string start(40, 'x');
+    const std::string longName(300, 'y');
+    const LoadedStatement loaded(Call("2003/04/01", "1", start + "大", "1:00", 10, "k")
+        + Call("2003/04/01", "2", start + "札", "1:00", 10, "k") + Call("2003/04/01", "3", start, "1:00", 10, "k")
+        + Call("2003/04/01", "4", longName + "b", "1:00", 5, "k")
+        + Call("2003/04/01", "5", longName + "a", "1:00", 5, "k"));
+    ASSERT_FALSE(loaded.load);
+    const std::string shown = std::string(256, 'y') + "…";
+    ExpectEntries(loaded.analysis.calls.byArea,
+        {{start.c_str(), 1, 60, 10}, {(start + "札").c_str(), 1, 60, 10}, {(start + "大").c_str(), 1, 60, 10},
+            {shown.c_str(), 1, 60, 5}, {shown.c_str(), 1, 60, 5}});
+}
+
 TEST(Breakdown, NamesTheCodePageCannotTellApartStillOrderOneWay)
 {
     // Neither U+00E9 nor U+00E8 has a code (both would be written '?'), so
