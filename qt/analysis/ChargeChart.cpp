@@ -50,6 +50,10 @@ QWidget* makeChargeChart(QWidget* parent, const QString& objectName, const std::
     auto* dayAxis = new QBarCategoryAxis;
     dayAxis->append(labels);
     dayAxis->setTruncateLabels(false);
+    // Small enough that a month's days each keep their label.
+    QFont dayFont = dayAxis->labelsFont();
+    dayFont.setPointSizeF(dayFont.pointSizeF() * 0.8);
+    dayAxis->setLabelsFont(dayFont);
     dayAxis->setTitleText(Text(::analysis::ChartDayAxisTitle(days)));
     chart->addAxis(dayAxis, Qt::AlignBottom);
     series->attachAxis(dayAxis);
