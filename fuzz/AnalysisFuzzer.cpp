@@ -107,6 +107,16 @@ Reading Whole(std::u16string text)
     return {negative ? -ValueOf(digits) : ValueOf(digits)};
 }
 
+// A text longer than 256 units is shown as its first 256, or 255 where the
+// 257th is the second half of a surrogate pair, and "…".
+std::u16string Shown(const std::u16string& text)
+{
+    if (text.size() <= 256)
+        return text;
+    const bool pairCut = text[256] >= 0xDC00 && text[256] <= 0xDFFF;
+    return text.substr(0, pairCut ? 255 : 256) + u"…";
+}
+
 struct Tally {
     int count = 0;
     std::int64_t seconds = 0;
@@ -154,17 +164,7 @@ void SameByCharge(const analysis::Breakdown& breakdown, const std::map<std::u16s
     });
     FUZZ_CHECK(breakdown.size() == ranked.size());
     for (std::size_t i = 0; i < ranked.size(); ++i)
-        Same(breakdown[i], ranked[i].first, ranked[i].second);
-}
-
-// A text longer than 256 units is shown as its first 256, or 255 where the
-// 257th is the second half of a surrogate pair, and "…".
-std::u16string Shown(const std::u16string& text)
-{
-    if (text.size() <= 256)
-        return text;
-    const bool pairCut = text[256] >= 0xDC00 && text[256] <= 0xDFFF;
-    return text.substr(0, pairCut ? 255 : 256) + u"…";
+        Same(breakdown[i], Shown(ranked[i].first), ranked[i].second);
 }
 
 struct Row {
