@@ -6,6 +6,7 @@
 #include "win32/find/ListFinder.h"
 #include "win32/ids/ControlIds.h"
 #include "win32/ids/ResourceIds.h"
+#include "win32/winapi/Clipboard.h"
 #include "win32/winapi/FormControls.h"
 #include "win32/winapi/ListViewText.h"
 #include "win32/winapi/ListViewTips.h"
@@ -237,22 +238,7 @@ void DetailListWindow::ScrollToFirstSelected()
 
 void DetailListWindow::CopySelectedRows() const
 {
-    const std::wstring text = SelectedRowsText(listView_);
-    if (text.empty() || !OpenClipboard(window_))
-        return;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* target = GlobalLock(memory)) {
-            std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(target));
-            GlobalUnlock(memory);
-            if (!SetClipboardData(CF_UNICODETEXT, memory))
-                GlobalFree(memory);
-        } else {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
+    win32::winapi::SetClipboardText(window_, SelectedRowsText(listView_));
 }
 
 } // namespace win32::details
