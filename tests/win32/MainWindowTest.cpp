@@ -143,16 +143,22 @@ TEST_F(MainWindowTest, TheMenusHaveTheirCaptionsShortcutsSeparatorsAndStates)
         GetMenuStringW(menu, position, text, 127, MF_BYPOSITION);
         return win32test::Utf8(text);
     };
-    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
     EXPECT_EQ(caption(bar, 0), "ファイル(&F)");
-    EXPECT_EQ(caption(bar, 1), "ヘルプ(&H)");
+    EXPECT_EQ(caption(bar, 1), "表示(&V)");
+    EXPECT_EQ(caption(bar, 2), "ヘルプ(&H)");
     HMENU file = GetSubMenu(bar, 0);
-    HMENU help = GetSubMenu(bar, 1);
+    HMENU view = GetSubMenu(bar, 1);
+    HMENU help = GetSubMenu(bar, 2);
     ASSERT_EQ(GetMenuItemCount(file), 3);
     EXPECT_EQ(caption(file, 0), "開く(&O)...\tCtrl+O");
     EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(IDC_mnuOpen));
     EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR);
     EXPECT_EQ(caption(file, 2), "終了(&X)");
+    ASSERT_EQ(GetMenuItemCount(view), 1);
+    EXPECT_EQ(caption(view, 0), "集計(&S)...");
+    EXPECT_EQ(GetMenuItemID(view, 0), static_cast<UINT>(IDC_mnuAnalysis));
+    EXPECT_TRUE(GetMenuState(view, 0, MF_BYPOSITION) & MF_GRAYED); // until a statement is read
     ASSERT_EQ(GetMenuItemCount(help), 3);
     EXPECT_EQ(caption(help, 0), "ヘルプ(&H)");
     EXPECT_TRUE(GetMenuState(help, 0, MF_BYPOSITION) & MF_GRAYED);

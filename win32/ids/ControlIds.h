@@ -46,6 +46,7 @@
     CONTROL(mnuExit, 1301) \
     CONTROL(mnuShowHelp, 1302) \
     CONTROL(mnuAbout, 1303) \
+    CONTROL(mnuAnalysis, 1304) \
     CONTROL(lblTitle, 2000) \
     CONTROL(lblVersion, 2001) \
     CONTROL(lblCopyright, 2002) \
@@ -60,7 +61,16 @@
     CONTROL(chkIgnoreCase, 4002) \
     CONTROL(lblResult, 4003) \
     CONTROL(cmdFindNext, 1) \
-    CONTROL(cmdFindPrevious, 4004)
+    CONTROL(cmdFindPrevious, 4004) \
+    CONTROL(lblCompleteness, 5000) \
+    CONTROL(lvwCheck, 5001) \
+    CONTROL(tabBreakdowns, 5002) \
+    CONTROL(chtChargeByDay, 5003) \
+    CONTROL(lvwTelByDay, 5004) \
+    CONTROL(lvwTelByArea, 5005) \
+    CONTROL(lvwTelByKind, 5006) \
+    CONTROL(lvwTelByNumber, 5007) \
+    CONTROL(lvwDupByDay, 5008)
 // clang-format on
 
 #define MARROWICK_CONTROL_ID(name, id) IDC_##name = id,

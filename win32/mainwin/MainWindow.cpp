@@ -43,11 +43,14 @@ MainWindow::MainWindow(statement::Statement& statement, std::function<void()> on
     : viewer_(statement, *this)
     , onClosed_(std::move(onClosed))
     , detailWindows_(statement)
+    , statement_(statement)
 {
 }
 
 MainWindow::~MainWindow()
 {
+    // The totals window shows the statement, which may not outlive us.
+    CloseAnalysisWindow();
     if (window_)
         DestroyWindow(window_);
     if (accelerators_)
@@ -240,6 +243,9 @@ void MainWindow::Command(int id)
     case IDC_mnuAbout:
         viewer_.mnuAboutClick();
         break;
+    case IDC_mnuAnalysis:
+        viewer_.mnuAnalysisClick();
+        break;
     case IDC_cmdDetailsTel:
         viewer_.cmdDetailsTelClick();
         break;
@@ -256,6 +262,8 @@ bool MainWindow::PreTranslateMessage(MSG& message)
     if (!window_)
         return false;
     if (accelerators_ && TranslateAcceleratorW(window_, accelerators_, &message))
+        return true;
+    if (analysisWindow_ && analysisWindow_->PreTranslateMessage(message))
         return true;
     return (message.hwnd == window_ || IsChild(window_, message.hwnd)) && IsDialogMessageW(window_, &message);
 }
@@ -337,13 +345,24 @@ void MainWindow::CloseDetailWindows()
     detailWindows_.closeAll();
 }
 
-void MainWindow::ShowAnalysisWindow(const statement::LoadResult&)
+void MainWindow::ShowAnalysisWindow(const statement::LoadResult& lastLoad)
 {
-    // This viewer has no totals window.
+    if (analysisWindow_) {
+        HWND window = analysisWindow_->window();
+        if (IsIconic(window))
+            ShowWindow(window, SW_RESTORE);
+        SetForegroundWindow(window);
+        return;
+    }
+    analysisWindow_ = analysis::AnalysisWindow::Open(statement_, lastLoad, [this] { analysisWindow_ = nullptr; });
+    if (analysisWindow_)
+        acceptDropsOn(analysisWindow_->window());
 }
 
 void MainWindow::CloseAnalysisWindow()
 {
+    if (analysisWindow_)
+        DestroyWindow(analysisWindow_->window());
 }
 
 void MainWindow::ShowAboutBox()

@@ -2,6 +2,7 @@
 
 #include "viewer/MainWindowView.h"
 #include "viewer/Viewer.h"
+#include "win32/analysis/AnalysisWindow.h"
 #include "win32/details/DetailWindows.h"
 
 #include <windows.h>
@@ -36,6 +37,8 @@ public:
     bool Create(int showCommand);
     HWND window() const { return window_; }
     details::DetailWindows& detailWindows() { return detailWindows_; }
+    /// The open totals window, or nullptr.
+    analysis::AnalysisWindow* analysisWindow() const { return analysisWindow_; }
 
     /// Reads the statement file at path, as File, Open does with the file the
     /// user chose; a failure is reported in a message box.
@@ -78,6 +81,8 @@ private:
     viewer::Viewer viewer_;
     std::function<void()> onClosed_;
     details::DetailWindows detailWindows_;
+    const statement::Statement& statement_;
+    analysis::AnalysisWindow* analysisWindow_ = nullptr;
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
     HACCEL accelerators_ = nullptr;

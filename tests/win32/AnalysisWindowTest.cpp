@@ -1,0 +1,360 @@
+// frmAnalysis on Windows: opened from the main window's View menu, the check,
+// the pages of the tab control, sorting and copying the lists, the keys of a
+// tab dialog and the chart.
+#include "win32/analysis/AnalysisWindow.h"
+#include "statement/Model.h"
+#include "tests/win32/WindowTestSupport.h"
+#include "win32/analysis/ChargeChart.h"
+#include "win32/ids/ControlIds.h"
+#include "win32/mainwin/MainWindow.h"
+#include "win32/winapi/MessageBox.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using win32test::ColumnTexts;
+using win32test::RowTexts;
+using win32test::WindowTextOf;
+
+// Three calls and a connection in a period of four days; the summary's call
+// charge is 10 yen short of the rows', and its total leaves out other charges.
+const std::vector<std::string> kStatement{
+    "01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/04",
+    "02,ご請求金額,\"1,000\"",
+    "10,電話サービス,3,0:10:00,200",
+    "12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
+    "12,03-1111-2222,2003/04/01,09:00:00,03-0263-1150,東京,2:00,10,市内",
+    "12,03-1111-2222,2003/04/04,10:00:00,090-0071-4415,携帯電話,3:00,80,携帯",
+    "20,ダイヤルアップ接続サービス,1,0:30:00,610",
+    "22,user01,2003/04/03,21:00:00,,,30:00,610",
+};
+
+// A key pressed in the window, through the main window's PreTranslateMessage
+// as the program's message loop hands it every message first.
+void PressKey(win32::mainwin::MainWindow& frmMain, HWND target, WORD key, bool control, bool shift = false)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    MSG message{target, WM_KEYDOWN, key, 0, static_cast<DWORD>(GetMessageTime()), {}};
+    if (!frmMain.PreTranslateMessage(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    keys[VK_CONTROL] = 0;
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    win32test::PumpMessages();
+}
+
+std::string ClipboardText()
+{
+    std::string copied;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            copied = win32test::Utf8(static_cast<const wchar_t*>(GlobalLock(data)));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    return copied;
+}
+
+class AnalysisWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        win32::winapi::SetMessageBoxHandler(
+            [this](HWND, const std::wstring& text, const std::wstring&, UINT) { messages_.push_back(text); });
+        ASSERT_TRUE(window_.Create(SW_SHOWNORMAL));
+    }
+
+    void TearDown() override
+    {
+        if (window_.window())
+            SendMessageW(window_.window(), WM_CLOSE, 0, 0);
+        win32::winapi::SetMessageBoxHandler({});
+    }
+
+    void open(const std::vector<std::string>& lines)
+    {
+        window_.openStatement(folder_.WriteStatement(L"statement.csv", lines));
+        win32test::PumpMessages();
+    }
+
+    UINT menuState() const { return GetMenuState(GetMenu(window_.window()), IDC_mnuAnalysis, MF_BYCOMMAND); }
+
+    HWND openAnalysis()
+    {
+        SendMessageW(window_.window(), WM_COMMAND, MAKEWPARAM(IDC_mnuAnalysis, 0), 0);
+        win32test::PumpMessages();
+        return window_.analysisWindow() ? window_.analysisWindow()->window() : nullptr;
+    }
+
+    static HWND control(HWND frmAnalysis, int id) { return GetDlgItem(frmAnalysis, id); }
+
+    win32test::TemporaryFolder folder_;
+    statement::Statement statement_;
+    win32::mainwin::MainWindow window_{statement_, [] {}};
+    std::vector<std::wstring> messages_;
+};
+
+TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsReadAndBringsAnOpenOneForward)
+{
+    EXPECT_TRUE(menuState() & MF_GRAYED);
+    open(kStatement);
+    EXPECT_FALSE(menuState() & MF_GRAYED);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    EXPECT_EQ(WindowTextOf(frmAnalysis), "集計");
+    EXPECT_EQ(GetWindow(frmAnalysis, GW_OWNER), nullptr);
+    EXPECT_TRUE(GetWindowLongPtrW(frmAnalysis, GWL_STYLE) & WS_THICKFRAME);
+    EXPECT_EQ(openAnalysis(), frmAnalysis);
+
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    ASSERT_EQ(win32test::RowCount(lvwCheck), 7);
+    EXPECT_EQ(RowTexts(lvwCheck, 0), (std::vector<std::string>{"電話 回数", "3", "3", "0", "一致"}));
+    EXPECT_EQ(RowTexts(lvwCheck, 1), (std::vector<std::string>{"電話 時間", "0:10:00", "0:10:00", "0", "一致"}));
+    EXPECT_EQ(RowTexts(lvwCheck, 2), (std::vector<std::string>{"電話 料金", "200", "210", "-10", "不一致"}));
+    EXPECT_EQ(RowTexts(lvwCheck, 6), (std::vector<std::string>{"総通話料金", "1,000", "820", "+180", "不一致"}));
+    // The sentence above the check says what does not add up, a line each.
+    const std::string sentence = WindowTextOf(control(frmAnalysis, IDC_lblCompleteness));
+    EXPECT_EQ(sentence.substr(0, sentence.find('\n')), "明細書の値と明細の合計が合わない項目が 2 つあります。");
+    EXPECT_NE(sentence.find("\n電話 料金: "), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("\n総通話料金: "), std::string::npos) << sentence;
+    const RECT label = win32test::RectInParent(control(frmAnalysis, IDC_lblCompleteness));
+    EXPECT_GE(label.bottom - label.top, 3 * 12) << "three lines of 9 points";
+    EXPECT_EQ(win32test::RectInParent(lvwCheck).top - label.bottom, 7); // as the form has them
+}
+
+TEST_F(AnalysisWindowTest, EachPageHasItsTabInOrderAndOnlyTheChosenOneShows)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND tabs = control(frmAnalysis, IDC_tabBreakdowns);
+    const std::vector<std::pair<int, std::string>> pages{{IDC_chtChargeByDay, "日別の料金"},
+        {IDC_lvwTelByDay, "電話 日別"}, {IDC_lvwTelByArea, "電話 地域別"}, {IDC_lvwTelByKind, "電話 区分別"},
+        {IDC_lvwTelByNumber, "電話 通話先別"}, {IDC_lvwDupByDay, "ダイヤルアップ 日別"}};
+    ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(pages.size()));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        wchar_t text[64] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 63;
+        SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
+        EXPECT_EQ(win32test::Utf8(text), pages[i].second);
+        EXPECT_EQ(IsWindowVisible(control(frmAnalysis, pages[i].first)) != FALSE, i == 0) << pages[i].second;
+    }
+    EXPECT_EQ(
+        ColumnTexts(control(frmAnalysis, IDC_lvwTelByDay), 1), (std::vector<std::string>{"2003/04/01", "2003/04/04"}));
+    EXPECT_EQ(RowTexts(control(frmAnalysis, IDC_lvwDupByDay), 0),
+        (std::vector<std::string>{"2003/04/03", "1", "0:30:00", "610"}));
+
+    // The keys of a tab dialog, wherever the focus is in the window.
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    const auto shown = [&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0); };
+    PressKey(window_, lvwCheck, VK_TAB, true);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(IsWindowVisible(control(frmAnalysis, IDC_lvwTelByDay)));
+    EXPECT_FALSE(IsWindowVisible(control(frmAnalysis, IDC_chtChargeByDay)));
+    PressKey(window_, lvwCheck, VK_NEXT, true);
+    EXPECT_EQ(shown(), 2);
+    PressKey(window_, lvwCheck, VK_PRIOR, true);
+    EXPECT_EQ(shown(), 1);
+    PressKey(window_, lvwCheck, VK_TAB, true, true);
+    EXPECT_EQ(shown(), 0);
+    PressKey(window_, lvwCheck, VK_TAB, true, true); // from the first page round to the last
+    EXPECT_EQ(shown(), 5);
+
+    // Tab goes from the check to the tab bar and on to the page shown.
+    SetFocus(lvwCheck);
+    PressKey(window_, lvwCheck, VK_TAB, false);
+    EXPECT_EQ(GetFocus(), tabs);
+    PressKey(window_, tabs, VK_TAB, false);
+    EXPECT_EQ(GetFocus(), control(frmAnalysis, IDC_lvwDupByDay));
+}
+
+TEST_F(AnalysisWindowTest, AHeaderClickSortsByTheColumnsKindAndASecondClickReverses)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND lvwTelByArea = control(frmAnalysis, IDC_lvwTelByArea);
+    EXPECT_EQ(ColumnTexts(lvwTelByArea, 1), (std::vector<std::string>{"大阪", "携帯電話", "東京"})); // by charge
+    win32test::ClickHeader(lvwTelByArea, 3); // 時間, read as hours:mm:ss
+    EXPECT_EQ(ColumnTexts(lvwTelByArea, 3), (std::vector<std::string>{"0:02:00", "0:03:00", "0:05:00"}));
+    win32test::ClickHeader(lvwTelByArea, 3);
+    EXPECT_EQ(ColumnTexts(lvwTelByArea, 3), (std::vector<std::string>{"0:05:00", "0:03:00", "0:02:00"}));
+    win32test::ClickHeader(lvwTelByArea, 4); // 料金, as numbers
+    EXPECT_EQ(ColumnTexts(lvwTelByArea, 4), (std::vector<std::string>{"10", "80", "120"}));
+    win32test::ClickHeader(lvwTelByArea, 1); // the key, as text in code page 932's order
+    EXPECT_EQ(ColumnTexts(lvwTelByArea, 1), (std::vector<std::string>{"大阪", "携帯電話", "東京"}));
+
+    // The check keeps its order: its headers do not sort.
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    win32test::ClickHeader(lvwCheck, 1);
+    EXPECT_EQ(RowTexts(lvwCheck, 0).front(), "電話 回数");
+}
+
+TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsWithTheirHeader)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageW(lvwCheck, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(lvwCheck, LVM_SETITEMSTATE, 6, reinterpret_cast<LPARAM>(&item));
+    PressKey(window_, lvwCheck, 'C', true);
+    EXPECT_EQ(ClipboardText(),
+        "項目\t明細書の値\t明細の合計\t差\t判定\r\n"
+        "電話 料金\t200\t210\t-10\t不一致\r\n"
+        "総通話料金\t1,000\t820\t+180\t不一致\r\n");
+}
+
+TEST_F(AnalysisWindowTest, AReadAndClosingTheMainWindowCloseIt)
+{
+    open(kStatement);
+    ASSERT_TRUE(openAnalysis());
+    open({"12,03-1111-2222,2003/04/02,09:00:00,06-6123-4567,大阪,1:00,80,県外"});
+    EXPECT_EQ(window_.analysisWindow(), nullptr);
+    EXPECT_EQ(win32test::FindThreadWindow(L"集計"), nullptr);
+
+    // The next opening shows the new file.
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    EXPECT_EQ(ColumnTexts(control(frmAnalysis, IDC_lvwTelByArea), 1), std::vector<std::string>{"大阪"});
+
+    SendMessageW(window_.window(), WM_CLOSE, 0, 0);
+    win32test::PumpMessages();
+    EXPECT_EQ(win32test::FindThreadWindow(L"集計"), nullptr);
+}
+
+TEST_F(AnalysisWindowTest, AFailedReadShowsTheWindowAsIncompleteWithEveryLineOfItsText)
+{
+    open({"12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
+        "12,03-1111-2222,2003/04/01,25:00:00,03-0263-1150,東京,2:00,10,市内"});
+    ASSERT_EQ(messages_.size(), 1u);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND label = control(frmAnalysis, IDC_lblCompleteness);
+    const std::string text = WindowTextOf(label);
+    EXPECT_NE(text.find("最後まで読めなかった"), std::string::npos) << text;
+    EXPECT_NE(text.find("25:00:00"), std::string::npos) << text;
+    EXPECT_EQ(RowTexts(control(frmAnalysis, IDC_lvwCheck), 0),
+        (std::vector<std::string>{"電話 回数", "(記載なし)", "1", "", "確認できません"}));
+    // The text wraps to more lines than the form's place holds: the label
+    // grows, and the check moves down below it.
+    const RECT labelRect = win32test::RectInParent(label);
+    const RECT check = win32test::RectInParent(control(frmAnalysis, IDC_lvwCheck));
+    EXPECT_GT(labelRect.bottom - labelRect.top, 17);
+    EXPECT_EQ(check.top - labelRect.bottom, 7); // as the form has them
+}
+
+// The chart, at the dots per inch of the screens a user has.
+TEST_F(AnalysisWindowTest, TheChartHasABarForEveryDayAndATipWithTheDaysValues)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND chart = control(frmAnalysis, IDC_chtChargeByDay);
+    ASSERT_TRUE(chart);
+    UpdateWindow(chart);
+    const std::vector<RECT> bars = win32::analysis::ChargeChart::BarRects(chart);
+    ASSERT_EQ(bars.size(), 4u); // 4/1 to 4/4, days without charge too
+    const RECT client = win32test::ClientRect(chart);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_GT(bars[i].right - bars[i].left, 2) << i;
+        EXPECT_GE(bars[i].left, client.left) << i;
+        EXPECT_LE(bars[i].right, client.right) << i;
+        if (i > 0) {
+            EXPECT_LT(bars[i - 1].right, bars[i].left) << i; // apart
+        }
+    }
+    // The heights follow the charges: 130 and 610 yen stand, the empty days not.
+    EXPECT_GT(bars[0].bottom - bars[0].top, 0);
+    EXPECT_EQ(bars[1].bottom - bars[1].top, 0);
+    EXPECT_GT(bars[2].bottom - bars[2].top, bars[0].bottom - bars[0].top);
+
+    // The tip of the day under the mouse.
+    SendMessageW(chart, WM_MOUSEMOVE, 0, MAKELPARAM((bars[2].left + bars[2].right) / 2, bars[2].bottom - 1));
+    std::vector<HWND> tooltips;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 63);
+            if (std::wstring_view(name) == TOOLTIPS_CLASSW)
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tooltips));
+    TTTOOLINFOW chartTool{};
+    chartTool.cbSize = sizeof chartTool;
+    chartTool.hwnd = chart;
+    chartTool.uId = reinterpret_cast<UINT_PTR>(chart);
+    HWND tooltip = nullptr;
+    for (HWND candidate : tooltips) {
+        if (SendMessageW(candidate, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&chartTool)))
+            tooltip = candidate;
+    }
+    ASSERT_TRUE(tooltip);
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = chart;
+    tool.uId = reinterpret_cast<UINT_PTR>(chart);
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 255, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(win32test::Utf8(text), "2003/04/03\n電話: 0 円\nダイヤルアップ接続: 610 円");
+}
+
+TEST_F(AnalysisWindowTest, AtAHigherDpiTheWindowItsListsAndTheChartScaleWhole)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND chart = control(frmAnalysis, IDC_chtChargeByDay);
+    UpdateWindow(chart);
+    const std::vector<RECT> at96 = win32::analysis::ChargeChart::BarRects(chart);
+    ASSERT_EQ(at96.size(), 4u);
+    struct Case {
+        UINT dpi;
+        int keyColumnWidth; // 1800 twips
+        LONG fontHeight; // 9 points
+    };
+    // (The window's own size is the screen's to limit, which Wine's is.)
+    for (const Case& c : {Case{144, 180, -18}, Case{192, 240, -24}}) {
+        RECT suggested{0, 0, 2000, 1600};
+        SendMessageW(frmAnalysis, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(frmAnalysis, IDC_lvwCheck), WM_GETFONT, 0, 0)),
+            sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, c.fontHeight) << c.dpi;
+        EXPECT_EQ(SendMessageW(control(frmAnalysis, IDC_lvwTelByArea), LVM_GETCOLUMNWIDTH, 0, 0), c.keyColumnWidth)
+            << c.dpi;
+        InvalidateRect(chart, nullptr, FALSE);
+        UpdateWindow(chart);
+        const std::vector<RECT> bars = win32::analysis::ChargeChart::BarRects(chart);
+        ASSERT_EQ(bars.size(), 4u);
+        // Wider bars on the wider chart, each on whole pixels and apart.
+        EXPECT_GT(bars[0].right - bars[0].left, at96[0].right - at96[0].left) << c.dpi;
+        for (std::size_t i = 1; i < bars.size(); ++i)
+            EXPECT_LT(bars[i - 1].right, bars[i].left) << c.dpi;
+        EXPECT_LE(bars.back().right, win32test::ClientRect(chart).right) << c.dpi;
+    }
+}
+
+} // namespace
