@@ -55,6 +55,15 @@ void PressKey(win32::mainwin::MainWindow& frmMain, HWND target, WORD key, bool c
     win32test::PumpMessages();
 }
 
+BOOL CALLBACK CollectTooltip(HWND window, LPARAM tooltips)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 63);
+    if (std::wstring_view(name) == TOOLTIPS_CLASSW)
+        reinterpret_cast<std::vector<HWND>*>(tooltips)->push_back(window);
+    return TRUE;
+}
+
 std::string ClipboardText()
 {
     std::string copied;
@@ -291,16 +300,7 @@ TEST_F(AnalysisWindowTest, TheChartHasABarForEveryDayAndATipWithTheDaysValues)
     // The tip of the day under the mouse.
     SendMessageW(chart, WM_MOUSEMOVE, 0, MAKELPARAM((bars[2].left + bars[2].right) / 2, bars[2].bottom - 1));
     std::vector<HWND> tooltips;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 63);
-            if (std::wstring_view(name) == TOOLTIPS_CLASSW)
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tooltips));
+    EnumThreadWindows(GetCurrentThreadId(), CollectTooltip, reinterpret_cast<LPARAM>(&tooltips));
     TTTOOLINFOW chartTool{};
     chartTool.cbSize = sizeof chartTool;
     chartTool.hwnd = chart;
