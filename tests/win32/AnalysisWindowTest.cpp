@@ -228,7 +228,7 @@ TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsWithTheirHeader)
     SendMessageW(lvwCheck, LVM_SETITEMSTATE, 6, reinterpret_cast<LPARAM>(&item));
     PressKey(window_, lvwCheck, 'C', true);
     EXPECT_EQ(ClipboardText(),
-        "項目\t明細書の値\t明細の合計\t差\t判定\r\n"
+        "項目\t明細書の値\t明細の合計\t差 (明細書 − 明細)\t判定\r\n"
         "電話 料金\t200\t210\t-10\t不一致\r\n"
         "総通話料金\t1,000\t820\t+180\t不一致\r\n");
 }
