@@ -2,8 +2,9 @@
 // or a test robot would: by caption and control ID.
 //   window-probe wait CAPTION [SECONDS]    waits for a visible window of that caption (20 s)
 //   window-probe text CAPTION ID           the text of a control
-//   window-probe header CAPTION COLUMN     the screen point in the middle of a list column's header
-//   window-probe column CAPTION COLUMN     the texts of a list column (from 1), one a line
+//   window-probe header CAPTION COLUMN [LIST]  the screen point in the middle of a list column's header
+//   window-probe column CAPTION COLUMN [LIST]  the texts of a list column (from 1), one a line
+// LIST is the list's control ID where the window has several (IDC_ListView else).
 // Texts are written in UTF-8. Exit status 1 when the window or control is not there.
 #include "win32/ids/ControlIds.h"
 
@@ -93,7 +94,7 @@ int wmain(int argc, wchar_t** argv)
         Write(text);
         return 0;
     }
-    HWND list = GetDlgItem(window, IDC_ListView);
+    HWND list = GetDlgItem(window, argc > 4 ? static_cast<int>(std::wcstol(argv[4], nullptr, 10)) : IDC_ListView);
     if (!list)
         return 1;
     if (command == L"header") {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One run of marrowick.exe under Wine on a virtual display, driven by real X
 # input (xdotool): Ctrl+O, the open dialog, a sample, the call list, two
-# clicks on a column header; another process (window-probe.exe) reads the
+# clicks on a column header, the totals window, Ctrl+Tab to a breakdown list
+# and a click on its header; another process (window-probe.exe) reads the
 # windows back. Run through tools/wine-desktop:
 #   tools/wine-desktop PREFIX tests/win32/end-to-end.sh MARROWICK_EXE WINDOW_PROBE_EXE SAMPLES_DIR
 # MARROWICK_WINE_LOCALE (ja_JP.UTF-8 or C.UTF-8) sets the system code page.
@@ -62,7 +63,27 @@ rows=$(probe column "明細 : 電話サービス" 6 | wc -l)
 [ "$rows" -eq 86 ] || fail "the list has $rows rows"
 area=$(probe column "明細 : 電話サービス" 4 | head -n 1)
 [ "$area" = "那覇" ] || fail "the dearest call's area reads '$area'"
-echo "end-to-end ($MARROWICK_WINE_LOCALE): 86 calls, charges descending: $order; first area: $area"
+
+# View, Totals: the check, and the calls per area two pages on, by charge.
+for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers alt+v s
+    probe wait "集計" 5 && break
+    [ "$attempt" -lt 3 ] || fail "frmAnalysis did not come up"
+done
+marks=$(probe column "集計" 5 5001 | sort -u | paste -sd ' ')
+[ "$marks" = "一致" ] || fail "the check's marks read '$marks'"
+totals=$(xdotool search --sync --name '^集計$' | head -n 1)
+xdotool windowactivate --sync "$totals" 2>/dev/null
+xdotool key --clearmodifiers ctrl+Tab ctrl+Tab # to 電話 地域別
+sleep 0.3
+read -r x y < <(probe header "集計" 4 5005) || fail "lvwTelByArea has no header"
+xdotool mousemove --sync "$x" "$y" click 1
+sleep 0.5
+cheapest=$(probe column "集計" 1 5005 | head -n 1)
+[ "$cheapest" = "八王子" ] || fail "the cheapest area reads '$cheapest' after a click on 料金"
+echo "end-to-end ($MARROWICK_WINE_LOCALE): 86 calls, charges descending: $order; first area: $area;" \
+    "totals: all $marks, cheapest area $cheapest"
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key --clearmodifiers alt+f x # File, Exit
 for _ in $(seq 50); do

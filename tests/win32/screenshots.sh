@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Pictures of the Windows viewer's four windows under Wine, for the README:
+# Pictures of the Windows viewer's windows under Wine, for the README:
 #   tools/wine-desktop PREFIX tests/win32/screenshots.sh MARROWICK_EXE SAMPLE OUT_DIR
-# writes OUT_DIR/win32-frmMain.png, -frmTel.png, -frmDup.png and -frmAbout.png.
+# writes OUT_DIR/win32-frmMain.png, -frmTel.png, -frmDup.png, -frmAnalysis.png
+# and -frmAbout.png.
 set -euo pipefail
 viewer=$1
 sample=$2
@@ -48,6 +49,13 @@ xdotool key --clearmodifiers alt+d
 click_header "明細 : ダイヤルアップ接続サービス" 270
 xdotool mousemove 0 0
 shoot "明細 : ダイヤルアップ接続サービス" win32-frmDup.png
+xdotool key --clearmodifiers alt+F4
+
+# The totals window on the chart's page, as it opens.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool key --clearmodifiers alt+v s
+xdotool mousemove 0 0
+shoot "集計" win32-frmAnalysis.png
 xdotool key --clearmodifiers alt+F4
 
 xdotool windowactivate --sync "$main" 2>/dev/null || true
