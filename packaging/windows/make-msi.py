@@ -102,10 +102,10 @@ def sql_text(text):
 
 
 def texts_to_write_again(preprocessed):
-    """wixl leaves the database in the code page of plain ASCII, and every text
-    outside it comes out empty. These are the queries that write the source's
-    Japanese texts again once the database is in code page 932; a text outside
-    ASCII anywhere else would be lost, and stops the build."""
+    """wixl leaves the database in the neutral code page (0), in which every
+    text outside ASCII comes out empty. These are the queries that write the
+    source's Japanese texts again once the database is in code page 932; a
+    text outside ASCII anywhere else would be lost, and stops the build."""
     queries = []
     root = ElementTree.fromstring(preprocessed.encode("utf-8"))
     for element in root.iter():
