@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace viewertest {
+
+/// A message box as the user saw it; texts in UTF-8.
+struct ShownMessage {
+    bool information = false; // the information icon, or else the warning one
+    std::string title;
+    std::string text;
+};
+
+/// Drives one front end's real windows as a user does, for the behaviours
+/// both front ends share (tests/viewer/behaviours/). Controls and windows are
+/// named as in the forms tables; texts are UTF-8. Each front end's test
+/// support makes one with MakeViewerDriver: a main window of its own, shown,
+/// whose open dialog and message boxes the driver answers and records.
+class ViewerDriver {
+public:
+    virtual ~ViewerDriver() = default;
+
+    /// File, Open, with the dialog answering path, or cancelled for nothing.
+    virtual void Open(const std::optional<std::filesystem::path>& path) = 0;
+    /// Drops files on the main window as a file manager does, and lets the
+    /// window handle what follows.
+    virtual void Drop(const std::vector<std::filesystem::path>& files) = 0;
+    /// How many times the open dialog came up.
+    virtual int DialogsShown() const = 0;
+    virtual std::vector<ShownMessage> Messages() const = 0;
+
+    /// The text a text box of the main window shows.
+    virtual std::string Text(std::string_view box) const = 0;
+    /// Whether a button or a menu item of the main window is enabled.
+    virtual bool Enabled(std::string_view control) const = 0;
+    /// Clicks a button or a menu command of the main window.
+    virtual void Click(std::string_view control) = 0;
+
+    /// Whether this front end has the totals window (frmAnalysis) yet.
+    virtual bool HasAnalysisWindow() const = 0;
+    /// Whether frmTel, frmDup or frmAnalysis is open.
+    virtual bool IsOpen(std::string_view window) const = 0;
+
+    /// The cells of a 1-based column of an open detail window's list, top to bottom.
+    virtual std::vector<std::string> Column(std::string_view window, int column) const = 0;
+    /// Clicks the header of a 1-based column of an open detail window's list.
+    virtual void ClickHeader(std::string_view window, int column) = 0;
+    /// Selects these rows (0-based) of an open detail window's list and
+    /// copies them as Ctrl+C does: what the clipboard then holds.
+    virtual std::string Copy(std::string_view window, const std::vector<int>& rows) = 0;
+    /// How this front end's clipboard ends a line of text.
+    virtual std::string LineEnd() const = 0;
+};
+
+std::unique_ptr<ViewerDriver> MakeViewerDriver();
+
+} // namespace viewertest
