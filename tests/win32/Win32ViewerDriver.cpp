@@ -93,10 +93,14 @@ public:
         }
     }
 
-    bool HasAnalysisWindow() const override { return false; }
+    bool HasAnalysisWindow() const override { return true; }
 
     bool IsOpen(std::string_view window) const override
     {
+        if (window == "frmAnalysis") {
+            const auto* analysis = window_.analysisWindow();
+            return analysis && IsWindow(analysis->window());
+        }
         const HWND list = ListOf(window);
         return list && IsWindow(list);
     }
