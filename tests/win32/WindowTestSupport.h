@@ -171,6 +171,7 @@ struct ModalCheck {
     const wchar_t* caption = nullptr;
     std::function<void(HWND box)> check;
     int waits = 0; // timer ticks spent waiting for the box to be shown and active
+    bool ran = false;
 };
 
 inline ModalCheck& CurrentModalCheck()
@@ -181,16 +182,19 @@ inline ModalCheck& CurrentModalCheck()
 
 inline void CALLBACK RunModalCheck(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    // A box that does not come up active is checked as it is after this long.
-    constexpr int kMaxWaits = 100; // 5 s
+    // A box that never comes up active is checked as it is after this long:
+    // far longer than any machine takes, so that only a box that is not
+    // there is checked without waiting for it.
+    constexpr int kMaxWaits = 1200; // 60 s, within the test's own time limit
     ModalCheck& current = CurrentModalCheck();
     HWND box = FindThreadWindow(current.caption);
-    // A dialog is shown when its message loop first goes idle, and takes the
-    // focus when it is activated, which on a busy machine can both come after
-    // the timer.
-    if (box && (!IsWindowVisible(box) || GetActiveWindow() != box) && ++current.waits < kMaxWaits)
+    // A dialog is made, shown when its message loop first goes idle, and
+    // takes the focus when it is activated, which on a busy machine can all
+    // come after the timer.
+    if ((!box || !IsWindowVisible(box) || GetActiveWindow() != box) && ++current.waits < kMaxWaits)
         return;
     KillTimer(nullptr, timer);
+    current.ran = true;
     if (current.check)
         current.check(box);
     // Whatever the check did, the box goes, so that the test goes on.
@@ -199,13 +203,17 @@ inline void CALLBACK RunModalCheck(HWND, UINT, UINT_PTR timer, DWORD)
 }
 
 /// Sends window the menu command that shows a modal box of that caption, and
-/// runs check (with the box, or nullptr when none came up) from the box's own
+/// runs check (with the box, or nullptr when none came up in a minute) from the box's own
 /// message loop while it is up; the box is closed after the check.
 inline void WhileModalShown(HWND window, int command, const wchar_t* caption, std::function<void(HWND box)> check)
 {
     CurrentModalCheck() = {caption, std::move(check)};
-    SetTimer(nullptr, 0, 50, RunModalCheck);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunModalCheck);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    // A command that showed no box ran no message loop, and so no check.
+    KillTimer(nullptr, timer);
+    if (!CurrentModalCheck().ran)
+        ADD_FAILURE() << "no modal box came up";
     CurrentModalCheck() = {};
 }
 

@@ -34,10 +34,19 @@ for attempt in 1 2 3; do
 done
 dialog=$(xdotool search --sync --name '^開く$' | head -n 1)
 xdotool windowactivate --sync "$dialog" 2>/dev/null
-sleep 0.5
-# The file name box has the focus; a full path there opens that file.
+# The file name box (cmb13) takes the keys once the dialog has given it the
+# focus, which on a busy machine may come after the first keys: the path is
+# typed until the box holds it whole. A full path there opens that file.
 path="Z:$(cd "$samples" && pwd | tr / '\\')\\2003-04.csv"
-xdotool type --delay 5 "$path"
+for attempt in 1 2 3; do
+    xdotool key --clearmodifiers End shift+Home BackSpace
+    xdotool type --delay 5 "$path"
+    for _ in $(seq 30); do
+        [ "$(probe text "開く" 1148)" = "$path" ] && break 2
+        sleep 0.1
+    done
+    [ "$attempt" -lt 3 ] || fail "the file name box reads '$(probe text "開く" 1148)'"
+done
 xdotool key Return
 for _ in $(seq 50); do
     [ "$(probe text Marrowick 1010)" = "03-0142-7788" ] && break
@@ -56,8 +65,13 @@ read -r x y < <(probe header "明細 : 電話サービス" 6)
 xdotool mousemove --sync "$x" "$y" click 1
 sleep 0.8 # longer than a double click
 xdotool click 1
-sleep 0.5
-order=$(probe column "明細 : 電話サービス" 6 | head -n 5 | paste -sd ' ')
+# The list is sorted when its window has handled the click, which on a busy
+# machine takes its time: the order is read until it is the one expected.
+for _ in $(seq 50); do
+    order=$(probe column "明細 : 電話サービス" 6 | head -n 5 | paste -sd ' ')
+    [ "$order" = "1,680 760 680 680 600" ] && break
+    sleep 0.1
+done
 [ "$order" = "1,680 760 680 680 600" ] || fail "the charges read '$order' after two clicks"
 rows=$(probe column "明細 : 電話サービス" 6 | wc -l)
 [ "$rows" -eq 86 ] || fail "the list has $rows rows"
