@@ -358,3 +358,57 @@ TEST_F(AnalysisWindowTest, AtAHigherDpiTheWindowItsListsAndTheChartScaleWhole)
 }
 
 } // namespace
+
+namespace {
+
+std::string SortArrowOf(HWND list, int column)
+{
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column - 1), reinterpret_cast<LPARAM>(&item));
+    return (item.fmt & HDF_SORTUP) ? "up" : (item.fmt & HDF_SORTDOWN) ? "down" : "";
+}
+
+int FocusedRow(HWND list)
+{
+    return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+TEST_F(AnalysisWindowTest, ASortShowsItsArrowAndCtrlFFindsInTheShownPagesListOrTheCheck)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND lvwTelByArea = control(frmAnalysis, IDC_lvwTelByArea);
+    win32test::ClickHeader(lvwTelByArea, 4);
+    EXPECT_EQ(SortArrowOf(lvwTelByArea, 4), "up");
+    win32test::ClickHeader(lvwTelByArea, 4);
+    EXPECT_EQ(SortArrowOf(lvwTelByArea, 4), "down");
+
+    // The area page shown: Ctrl+Tab from the chart to the calls per day, and on.
+    PressKey(window_, lvwTelByArea, VK_TAB, true);
+    PressKey(window_, lvwTelByArea, VK_TAB, true);
+    ASSERT_TRUE(IsWindowVisible(lvwTelByArea));
+
+    PressKey(window_, lvwTelByArea, 'F', true);
+    HWND dialog = nullptr;
+    for (HWND found = nullptr; (found = FindWindowExW(nullptr, found, nullptr, L"検索")) != nullptr;)
+        if (GetWindow(found, GW_OWNER) == frmAnalysis)
+            dialog = found;
+    ASSERT_NE(dialog, nullptr);
+    SetDlgItemTextW(dialog, IDC_txtFind, L"大阪");
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_cmdFindNext, BN_CLICKED), 0);
+    ASSERT_GE(FocusedRow(lvwTelByArea), 0);
+    EXPECT_EQ(RowTexts(lvwTelByArea, FocusedRow(lvwTelByArea)).front(), "大阪");
+
+    // Once the check's list takes the focus, F3 finds there.
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    SetFocus(lvwCheck);
+    SetDlgItemTextW(dialog, IDC_txtFind, L"総通話料金");
+    PressKey(window_, lvwCheck, VK_F3, false);
+    ASSERT_GE(FocusedRow(lvwCheck), 0);
+    EXPECT_EQ(RowTexts(lvwCheck, FocusedRow(lvwCheck)).front(), "総通話料金");
+}
+
+} // namespace

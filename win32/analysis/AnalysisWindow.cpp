@@ -7,8 +7,11 @@
 #include "win32/analysis/ChargeChart.h"
 #include "win32/details/ListSortDriver.h"
 #include "win32/details/RowsText.h"
+#include "win32/find/ListFinder.h"
 #include "win32/winapi/Clipboard.h"
 #include "win32/winapi/FormControls.h"
+#include "win32/winapi/ListViewText.h"
+#include "win32/winapi/ListViewTips.h"
 #include "win32/winapi/Twips.h"
 #include "win32/winapi/WideText.h"
 #include "win32/winapi/WindowClass.h"
@@ -115,6 +118,7 @@ LRESULT AnalysisWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_CREATE:
         CreateControls();
         SetDpi(winapi::WindowDpi(window_));
+        finder_ = std::make_unique<find::ListFinder>(window_, [this] { return FindTarget(); });
         return 0;
     case WM_SIZE:
         LayOut();
@@ -138,13 +142,20 @@ LRESULT AnalysisWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         List* list = FindList(header->hwndFrom);
         if (!list)
             break;
+        if (header->code == NM_SETFOCUS)
+            lastList_ = list->window;
         if (header->code == LVN_COLUMNCLICK) {
             ListViewColumnClick(*list, reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem + 1);
             return 0;
         }
         if (header->code == LVN_KEYDOWN) {
-            if (reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == 'C' && KeyDown(VK_CONTROL))
+            const WORD key = reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey;
+            if (key == 'C' && KeyDown(VK_CONTROL))
                 CopySelectedRows(list->window);
+            else if (key == 'A' && KeyDown(VK_CONTROL))
+                winapi::SelectAllRows(list->window);
+            else
+                finder_->KeyDown(key, KeyDown(VK_CONTROL), KeyDown(VK_SHIFT));
             return 0;
         }
         break;
@@ -223,7 +234,10 @@ AnalysisWindow::List& AnalysisWindow::AddList(
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | (sortable ? 0 : LVS_NOSORTHEADER), 0, 0,
         0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(winapi::ControlId(control))),
         GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    // A first cell cut by its column unfolds whole while the pointer rests on it.
+    constexpr DWORD kStyles = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, kStyles, kStyles);
+    winapi::AddCutTextTips(list);
     for (std::size_t i = 0; i < control.columns.size(); ++i) {
         std::wstring header = winapi::Wide(control.columns[i].header);
         LVCOLUMNW column{};
@@ -334,6 +348,8 @@ void AnalysisWindow::ShowPage(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= pages_.size())
         return;
     TabCtrl_SetCurSel(tabBreakdowns_, index);
+    if (FindList(pages_[static_cast<std::size_t>(index)]))
+        lastList_ = pages_[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < pages_.size(); ++i)
         ShowWindow(pages_[i], static_cast<int>(i) == index ? SW_SHOW : SW_HIDE);
 }
@@ -383,8 +399,21 @@ void AnalysisWindow::ListViewColumnClick(List& list, int column)
     const auto index = static_cast<std::size_t>(column - 1);
     const forms::SortKind kind = index < list.columns.size() ? list.columns[index].kind : forms::SortKind::Text;
     details::SortListView(list.window, list.sortState.SortKey, static_cast<int>(kind), list.sortState.SortOrder);
+    winapi::SetSortArrow(list.window, list.sortState.SortKey, list.sortState.SortOrder);
+    winapi::EnsureFirstSelectedVisible(list.window);
     InvalidateRect(list.window, nullptr, TRUE);
     UpdateWindow(list.window);
+}
+
+HWND AnalysisWindow::FindTarget() const
+{
+    // The list that last took the focus or was shown on its page: the check's
+    // while the chart is shown.
+    HWND check = lists_.front().window;
+    const int page = TabCtrl_GetCurSel(tabBreakdowns_);
+    const bool shown = page >= 0 && static_cast<std::size_t>(page) < pages_.size()
+        && pages_[static_cast<std::size_t>(page)] == lastList_;
+    return lastList_ && (lastList_ == check || shown) ? lastList_ : check;
 }
 
 void AnalysisWindow::CopySelectedRows(HWND list) const

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@
 namespace statement {
 struct Statement;
 } // namespace statement
+
+namespace win32::find {
+class ListFinder;
+} // namespace win32::find
 
 namespace win32::analysis {
 
@@ -65,6 +70,8 @@ private:
     List* FindList(HWND window);
     void ListViewColumnClick(List& list, int column);
     void CopySelectedRows(HWND list) const;
+    /// The list that Find goes through.
+    HWND FindTarget() const;
 
     const statement::Statement& statement_;
     statement::LoadResult lastLoad_;
@@ -74,6 +81,8 @@ private:
     HWND tabBreakdowns_ = nullptr;
     std::vector<HWND> pages_; // in tab order
     std::vector<List> lists_; // lvwCheck first, then the breakdown lists
+    HWND lastList_ = nullptr; // the list last in the focus or shown on its page
+    std::unique_ptr<find::ListFinder> finder_;
     HFONT font_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     bool created_ = false;
