@@ -126,10 +126,10 @@ INT_PTR CALLBACK FindDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam
         self->window_ = nullptr;
         return FALSE;
     }
-    return self->HandleMessage(message, wParam, lParam);
+    return self->HandleMessage(message, wParam);
 }
 
-INT_PTR FindDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR FindDialog::HandleMessage(UINT message, WPARAM wParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -167,7 +167,6 @@ INT_PTR FindDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    (void)lParam;
     return FALSE;
 }
 
