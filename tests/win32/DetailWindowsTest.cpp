@@ -106,6 +106,48 @@ TEST_F(DetailWindowsTest, EachRowShowsTheListIconAndTheWindowsShareTheirIcon)
     EXPECT_EQ(icon(windows_.telWindow()->window()), icon(windows_.dupWindow()->window()));
 }
 
+// The picture's width of an icon.
+int IconWidth(HICON icon)
+{
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+TEST_F(DetailWindowsTest, AtAHigherDpiTheListAndTitleIconsTakeTheSystemsIconSizes)
+{
+    LoadLines(statement_, {Call("2003/04/01", "9:05:03", "府中", "5:58", "10")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND window = windows_.telWindow()->window();
+    HWND list = windows_.telWindow()->listView();
+    struct Case {
+        UINT dpi;
+        int small; // the system's small icon at that dpi
+        int large;
+    };
+    for (const Case& c : {Case{96, 16, 32}, Case{144, 24, 48}, Case{192, 32, 64}}) {
+        RECT suggested{0, 0, 1000, 400};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+        int width = 0;
+        int height = 0;
+        ImageList_GetIconSize(images, &width, &height);
+        EXPECT_EQ(width, c.small) << c.dpi;
+        EXPECT_EQ(height, c.small) << c.dpi;
+        EXPECT_EQ(ImageList_GetImageCount(images), 1) << c.dpi;
+        EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0))), c.small)
+            << c.dpi;
+        EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0))), c.large) << c.dpi;
+    }
+}
+
 TEST_F(DetailWindowsTest, TheListCoversTheClientAreaAndGrowsWithTheWindow)
 {
     LoadLines(statement_, {Call("2003/04/01", "9:05:03", "府中", "5:58", "10")});

@@ -287,6 +287,7 @@ void AnalysisWindow::SetDpi(UINT dpi)
         for (std::size_t i = 0; i < list.columns.size(); ++i)
             SendMessageW(list.window, LVM_SETCOLUMNWIDTH, i, winapi::Twips(list.columns[i].width, dpi));
     }
+    winapi::SetWindowIcons(window_, winapi::IconId(kForm.icon), dpi);
     winapi::SetClientSizeTwips(window_, kForm.clientWidth, kForm.clientHeight, dpi);
     LayOut();
     InvalidateRect(window_, nullptr, TRUE);

@@ -142,11 +142,6 @@ void DetailListWindow::CreateListView()
     SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, kStyles, kStyles);
     win32::winapi::AddCutTextTips(listView_);
 
-    // The list's small icon: the 16 x 16 picture of the windows' icon.
-    ilsIcon_ = ImageList_Create(16, 16, ILC_COLOR4 | ILC_MASK, 1, 0);
-    ImageList_AddIcon(ilsIcon_, win32::winapi::LoadIconPicture(IDI_DETAIL, 16));
-    SendMessageW(listView_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(ilsIcon_));
-
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         std::wstring header = win32::winapi::Wide(columns_[i].header);
         LVCOLUMNW column{};
@@ -165,6 +160,15 @@ void DetailListWindow::LayOut(UINT dpi)
     if (font_)
         DeleteObject(font_);
     font_ = font;
+    // The list's small icon: the windows' icon at the system's small-icon size.
+    const int iconSize = win32::winapi::SmallIconSize(dpi);
+    HIMAGELIST icons = ImageList_Create(iconSize, iconSize, ILC_COLOR32 | ILC_MASK, 1, 0);
+    ImageList_AddIcon(icons, win32::winapi::LoadIconPicture(IDI_DETAIL, iconSize));
+    SendMessageW(listView_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
+    if (ilsIcon_)
+        ImageList_Destroy(ilsIcon_);
+    ilsIcon_ = icons;
+    win32::winapi::SetWindowIcons(window_, win32::winapi::IconId(form_.icon), dpi);
     for (std::size_t i = 0; i < columns_.size(); ++i)
         SendMessageW(listView_, LVM_SETCOLUMNWIDTH, i, win32::winapi::Twips(columns_[i].width, dpi));
     win32::winapi::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);

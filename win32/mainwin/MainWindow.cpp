@@ -227,6 +227,7 @@ void MainWindow::LayOut(UINT dpi)
     if (font_)
         DeleteObject(font_);
     font_ = font;
+    win32::winapi::SetWindowIcons(window_, win32::winapi::IconId(forms::frmMain.icon), dpi);
     win32::winapi::SetClientSizeTwips(window_, forms::frmMain.clientWidth, forms::frmMain.clientHeight, dpi);
     InvalidateRect(window_, nullptr, TRUE);
 }

@@ -2,6 +2,9 @@
 
 #include "win32/ids/ResourceIds.h"
 
+#include <map>
+#include <utility>
+
 namespace win32::winapi {
 
 int IconId(forms::FormIcon icon)
@@ -19,8 +22,15 @@ int IconId(forms::FormIcon icon)
 
 HICON LoadIconPicture(int iconId, int size)
 {
-    return static_cast<HICON>(LoadImageW(
-        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+    // LR_SHARED would hand out the picture of the first size asked for at
+    // every other size: each size is loaded once and kept here instead.
+    static std::map<std::pair<int, int>, HICON> loaded;
+    HICON& icon = loaded[{iconId, size}];
+    if (!icon) {
+        icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    }
+    return icon;
 }
 
 void RegisterWindowClass(const wchar_t* className, WNDPROC procedure, int iconId)
@@ -40,6 +50,21 @@ void RegisterWindowClass(const wchar_t* className, WNDPROC procedure, int iconId
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
+}
+
+int SmallIconSize(UINT dpi)
+{
+    return GetSystemMetricsForDpi(SM_CXSMICON, dpi);
+}
+
+void SetWindowIcons(HWND window, int iconId, UINT dpi)
+{
+    if (iconId == 0)
+        return;
+    const int small = SmallIconSize(dpi);
+    const int large = GetSystemMetricsForDpi(SM_CXICON, dpi);
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconPicture(iconId, small)));
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconPicture(iconId, large)));
 }
 
 void MoveToSuggestedRect(HWND window, LPARAM suggestedRect)
