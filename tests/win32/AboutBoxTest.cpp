@@ -100,6 +100,12 @@ TEST_F(AboutBoxTest, EscLeavesTheBoxOpenAndOKClosesIt)
 
 TEST_F(AboutBoxTest, ClickingTheLinkOpensItsAddressAndTheBoxStays)
 {
+    // The browser starts in the program's folder, whatever the current one.
+    wchar_t before[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, before);
+    wchar_t elsewhere[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, elsewhere);
+    ASSERT_TRUE(SetCurrentDirectoryW(elsewhere));
     bool openAfterClick = false;
     showAbout([&](HWND about) {
         ASSERT_TRUE(about);
@@ -110,6 +116,7 @@ TEST_F(AboutBoxTest, ClickingTheLinkOpensItsAddressAndTheBoxStays)
         ASSERT_EQ(shellCalls_.size(), 1U);
         EXPECT_EQ(shellCalls_.front().window, about);
     });
+    SetCurrentDirectoryW(before);
     EXPECT_TRUE(openAfterClick);
     ASSERT_EQ(shellCalls_.size(), 1U);
     const ShellCall& call = shellCalls_.front();

@@ -190,6 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxClosingTest,
 
 TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesTheBoxOpen)
 {
+    // The browser starts in the program's folder, whatever the current one.
+    const QString before = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     qt::mainwin::AboutBox about(&owner_);
     bool openAfterClick = false;
     guitest::WhenModalShown([&](QWidget* shown) {
@@ -201,6 +205,7 @@ TEST_F(AboutBoxTest, ClickingTheLinkOpensTheAddressAndLeavesTheBoxOpen)
             shown->close();
     });
     about.exec();
+    QDir::setCurrent(before);
 
     EXPECT_TRUE(openAfterClick);
     ASSERT_EQ(shellCalls_.size(), 1U);
