@@ -94,6 +94,16 @@ TEST_F(StatementFile, OpensAPathWhateverItsCharacters)
     EXPECT_EQ(statement.telDetails.Count(), 1);
 }
 
+// A name may have 255 units on every system here: a missing file of so long a
+// name is not found, and one unit more is too long.
+TEST_F(StatementFile, AMissingFileOfTheLongestNameIsNotFoundAndLongerIsTooLong)
+{
+    ExpectRefusals({
+        {folder_ / (std::string(251, 'x') + ".csv"), "ファイルが見つかりません。"},
+        {folder_ / (std::string(252, 'x') + ".csv"), "パスまたはファイル名が長すぎます。"},
+    });
+}
+
 TEST_F(StatementFile, FileThatCannotBeOpenedIsAFailure)
 {
     Statement statement;

@@ -95,6 +95,11 @@ TEST(WindowsFilePath, GivesAPathOverTheClassicLimitInItsExtendedForm)
         {L"C:/folder/./sub/../" + std::wstring(250, L'x') + L"/明細.csv", L"\\\\?\\C:\\folder\\" + name},
         {L"\\\\server\\share\\" + name, L"\\\\?\\UNC\\server\\share\\" + name},
         {L"\\\\?\\C:\\" + name, L"\\\\?\\C:\\" + name},
+        // A full path of 259 units and its NUL fit the classic limit of 260;
+        // 260 and 261 units do not.
+        {L"C:\\" + std::wstring(256, L'x'), L"C:\\" + std::wstring(256, L'x')},
+        {L"C:\\" + std::wstring(257, L'x'), L"\\\\?\\C:\\" + std::wstring(257, L'x')},
+        {L"C:\\" + std::wstring(258, L'x'), L"\\\\?\\C:\\" + std::wstring(258, L'x')},
     };
     for (const auto& [given, expected] : cases)
         EXPECT_EQ(WindowsFilePath(given), expected) << Utf8(std::filesystem::path(given).u16string());
