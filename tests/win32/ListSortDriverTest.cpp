@@ -77,14 +77,15 @@ TEST_F(ListSortDriverTest, AClickOnAnotherColumnSortsThatColumnAscending)
 
 TEST_F(ListSortDriverTest, StartTimesSortByTimeAcrossMonths)
 {
-    HWND list = OpenTel(
-        {Call("2003/04/01", "0:00:05", "府中", "1:00", "10"), Call("2003/03/31", "23:59:00", "府中", "1:00", "10"),
-            Call("2003/04/01", "9:05:03", "府中", "1:00", "10"), Call("2002/12/31", "23:59:00", "府中", "1:00", "10")});
+    HWND list = OpenTel({Call("2003/04/01", "0:00:05", "府中", "1:00", "10"),
+        Call("2003/03/31", "23:59:00", "府中", "1:00", "10"), Call("2003/04/01", "10:00:00", "府中", "1:00", "10"),
+        Call("2003/04/01", "9:05:03", "府中", "1:00", "10"), Call("2002/12/31", "23:59:00", "府中", "1:00", "10")});
     ASSERT_TRUE(list);
     ClickHeader(list, kTelStart);
+    // By time, not by text: 9:05:03 comes before 10:00:00 on one day.
     EXPECT_EQ(ColumnTexts(list, kTelStart),
-        (std::vector<std::string>{
-            "2002/12/31 23:59:00", "2003/03/31 23:59:00", "2003/04/01 0:00:05", "2003/04/01 9:05:03"}));
+        (std::vector<std::string>{"2002/12/31 23:59:00", "2003/03/31 23:59:00", "2003/04/01 0:00:05",
+            "2003/04/01 9:05:03", "2003/04/01 10:00:00"}));
 }
 
 TEST_F(ListSortDriverTest, DurationsSortAsMinutesAndSecondsWithUnreadableOnesFirst)
