@@ -136,13 +136,19 @@ std::u16string FormatGrouped(std::u16string_view text)
 
 std::u16string FormatDateTime(DateTime value)
 {
-    const DateTime::Civil date = value.Date();
     std::u16string text;
     text.reserve(19);
+    FormatDateTimeInto(value, text);
+    return text;
+}
+
+void FormatDateTimeInto(DateTime value, std::u16string& text)
+{
+    const DateTime::Civil date = value.Date();
+    text.clear();
     locale::ja::AppendShortDate(text, date.year, date.month, date.day);
     text.push_back(u' ');
     locale::ja::AppendLongTime(text, value.Hour(), value.Minute(), value.Second());
-    return text;
 }
 
 std::u16string FormatShortDate(DateTime value)

@@ -26,6 +26,8 @@ std::u16string FormatGrouped(std::u16string_view text);
 
 /// "yyyy/mm/dd h:nn:ss".
 std::u16string FormatDateTime(DateTime value);
+/// The same into text, in place of what it held: one who writes many reuses its room.
+void FormatDateTimeInto(DateTime value, std::u16string& text);
 
 /// The system's general date: the short date, then the long time unless the
 /// time is midnight; a value on day zero is written as its time alone.

@@ -26,7 +26,8 @@ using statement::TelDetail;
 
 template <typename Detail> std::u16string_view StartTimeText(const Detail& detail, std::u16string& formatted)
 {
-    return formatted = statement::FormatDateTime(detail.StartTime);
+    statement::FormatDateTimeInto(detail.StartTime, formatted);
+    return formatted;
 }
 
 template <typename Detail> std::u16string_view ChargeText(const Detail& detail, std::u16string& formatted)
