@@ -185,6 +185,16 @@ struct Statement {
         return field.empty() ? summary.*value : field;
     }
 
+    /// The first row (from 1) of a table whose charge the file wrote with a
+    /// fraction, which the row holds rounded, and that charge as written
+    /// (its start, for one far longer than a charge); row 0 when none.
+    struct RoundedCharge {
+        int row = 0;
+        std::u16string text;
+    };
+    RoundedCharge telRoundedCharge;
+    RoundedCharge dupRoundedCharge;
+
     /// The bytes the last load could not read as text, shown as U+FFFD.
     ReplacedBytes replaced;
 };

@@ -337,7 +337,19 @@ private:
             return false;
         }
         value = *parsed;
+        const std::optional<locale::ja::NumberText> number = locale::ja::ReadNumber(text);
+        if (number && number->fractionDigits.find_first_not_of('0') != std::string::npos)
+            roundedCharge_ = std::u16string(text.substr(0, kLongestRoundedCharge));
         return true;
+    }
+
+    // Notes the row just appended to table as the table's first whose charge
+    // was rounded, if it was and no earlier one was.
+    template <typename Table> void NoteRoundedCharge(const Table& table, Statement::RoundedCharge& first)
+    {
+        if (roundedCharge_ && first.row == 0)
+            first = {table.Count(), std::move(*roundedCharge_)};
+        roundedCharge_.reset();
     }
 
     // Writes one of the summary values, shown as text, read from field.
@@ -431,8 +443,9 @@ private:
         if (NextTrimmed(row.TelNum, texts) && NextStartTime(row.StartTime, u"通話開始日時")
             && NextTrimmed(row.DestTelNum, texts) && NextTrimmed(row.DestArea, texts)
             && NextTrimmed(row.Duration, texts) && NextCharge(row.Charge, u"通話料金")
-            && NextTrimmed(row.CallKind, texts))
-            statement_.telDetails.Append(row);
+            && NextTrimmed(row.CallKind, texts) && statement_.telDetails.Append(row))
+            NoteRoundedCharge(statement_.telDetails, statement_.telRoundedCharge);
+        roundedCharge_.reset();
     }
 
     void ReadConnection()
@@ -445,14 +458,19 @@ private:
         TextArena& texts = statement_.dupDetails.Texts();
         DupDetail row;
         if (NextTrimmed(row.DupId, texts) && NextStartTime(row.StartTime, u"接続開始日時") && Skip() && Skip()
-            && NextTrimmed(row.Duration, texts) && NextCharge(row.Charge, u"接続料金"))
-            statement_.dupDetails.Append(row);
+            && NextTrimmed(row.Duration, texts) && NextCharge(row.Charge, u"接続料金")
+            && statement_.dupDetails.Append(row))
+            NoteRoundedCharge(statement_.dupDetails, statement_.dupRoundedCharge);
+        roundedCharge_.reset();
     }
 
     BasicFieldReader<Unit> fields_;
     RecordMessages messages_;
     Statement& statement_;
     LoadResult failure_;
+    // A charge with a fraction, as written, until its row is appended.
+    static constexpr std::size_t kLongestRoundedCharge = 64;
+    std::optional<std::u16string> roundedCharge_;
     int recordLine_ = 1;
     std::u16string_view code_;
     int fieldCount_ = 0;
@@ -499,6 +517,8 @@ template <typename ReadText> LoadResult Load(Statement& statement, const LoadCal
     statement.replaced = {};
     statement.summaryWritten.Clear();
     statement.summaryFields = {};
+    statement.telRoundedCharge = {};
+    statement.dupRoundedCharge = {};
     if (callbacks.startOfLoad)
         callbacks.startOfLoad();
     const LoadResult result = readText();

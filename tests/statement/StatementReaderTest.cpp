@@ -209,6 +209,26 @@ TEST(LoadStatement, KeepsTheSummaryFieldsAsTheFileWroteThem)
     EXPECT_EQ(statement.FieldAsWritten(&StatementSummary::txtCountDup), u"");
 }
 
+TEST(LoadStatement, NotesEachTablesFirstRowWhoseChargeItRounded)
+{
+    Statement statement;
+    ASSERT_FALSE(Load("12,a,2003/04/01,9:00:00,b,c,1:00,10,d\n"
+                      "12,a,2003/04/01,9:00:00,b,c,1:00,10.00,d\n"
+                      "12,a,2003/04/01,9:00:00,b,c,1:00,\"1,200.5\",d\n"
+                      "12,a,2003/04/01,9:00:00,b,c,1:00,7.25,d\n"
+                      "22,e,2003/04/01,9:00:00,f,g,1:00,0\n",
+        statement));
+    EXPECT_EQ(statement.telDetails.At(3).Charge, 1200); // halves to even
+    EXPECT_EQ(statement.telRoundedCharge.row, 3);
+    EXPECT_EQ(statement.telRoundedCharge.text, u"1,200.5");
+    EXPECT_EQ(statement.dupRoundedCharge.row, 0);
+
+    ASSERT_FALSE(Load("22,e,2003/04/01,9:00:00,f,g,1:00,-0.5\n", statement));
+    EXPECT_EQ(statement.telRoundedCharge.row, 0);
+    EXPECT_EQ(statement.dupRoundedCharge.row, 1);
+    EXPECT_EQ(statement.dupRoundedCharge.text, u"-0.5");
+}
+
 TEST(LoadStatement, SplitsThePeriodAtATilde)
 {
     const std::pair<const char*, const char*> cases[] = {
