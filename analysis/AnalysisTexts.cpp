@@ -44,9 +44,10 @@ std::u16string DifferenceClause(CheckUnit unit, std::int64_t difference)
     return u"明細書の額が明細の合計より " + Number(magnitude) + (more ? u" 円多い" : u" 円少ない");
 }
 
-bool IsConnection(CheckName name)
+// "電話の明細 3 件目" for the row a reason names.
+std::u16string RowClause(const CheckItem& item)
 {
-    return name == CheckName::DupCount || name == CheckName::DupTime || name == CheckName::DupCharge;
+    return (item.connectionRow ? u"ダイヤルアップ接続の明細 " : u"電話の明細 ") + Number(item.row) + u" 件目";
 }
 
 } // namespace
@@ -134,8 +135,9 @@ std::u16string ReasonText(const CheckItem& item)
     case CheckReason::NotATime:
         return u"明細書の時間" + Quoted(item.statementText) + u"が「時:分:秒」として読めません";
     case CheckReason::RowTime:
-        return (IsConnection(item.name) ? u"ダイヤルアップ接続の明細 " : u"電話の明細 ") + Number(item.row)
-            + u" 件目の時間" + Quoted(item.rowTime) + u"が「分:秒」ではありません";
+        return RowClause(item) + u"の時間" + Quoted(item.rowText) + u"が「分:秒」ではありません";
+    case CheckReason::RowCharge:
+        return RowClause(item) + u"の料金" + Quoted(item.rowText) + u"が整数ではありません";
     }
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include "statement/FixedForms.h"
 
+#include <type_traits>
+
 namespace analysis {
 namespace {
 
@@ -102,10 +104,22 @@ template <typename Rows> void NoteRowTime(CheckItem& item, const Rows& rows)
         if (!RowSeconds(detail.Duration)) {
             item.reason = CheckReason::RowTime;
             item.row = row;
-            item.rowTime = ShownText(detail.Duration);
+            item.rowText = ShownText(detail.Duration);
+            item.connectionRow = std::is_same_v<Rows, statement::DupDetails>;
             return;
         }
     }
+}
+
+// A row whose charge was rounded, as item's reason.
+void NoteRowCharge(CheckItem& item, const statement::Statement::RoundedCharge& charge, bool connectionRow)
+{
+    if (item.reason != CheckReason::None || charge.row == 0)
+        return;
+    item.reason = CheckReason::RowCharge;
+    item.row = charge.row;
+    item.rowText = charge.text;
+    item.connectionRow = connectionRow;
 }
 
 } // namespace
@@ -165,6 +179,8 @@ std::string_view ExportName(CheckReason reason)
         return "notATime";
     case CheckReason::RowTime:
         return "rowTime";
+    case CheckReason::RowCharge:
+        return "rowCharge";
     }
     return {};
 }
@@ -221,6 +237,10 @@ Check CheckStatement(const statement::Statement& statement, bool complete, const
         NoteRowTime(check[1], statement.telDetails);
     if (check[4].reason == CheckReason::None && !connections.seconds)
         NoteRowTime(check[4], statement.dupDetails);
+    NoteRowCharge(check[2], statement.telRoundedCharge, false);
+    NoteRowCharge(check[5], statement.dupRoundedCharge, true);
+    NoteRowCharge(check[6], statement.telRoundedCharge, false);
+    NoteRowCharge(check[6], statement.dupRoundedCharge, true);
     return check;
 }
 

@@ -37,6 +37,8 @@ enum class CheckReason {
     NotATime,
     /// A row's time is not "minutes:ss".
     RowTime,
+    /// A row's charge has a fraction, which the row holds rounded.
+    RowCharge,
 };
 
 /// The reason as the export writes it ("incompleteLoad"); empty for None.
@@ -53,10 +55,12 @@ struct CheckItem {
     std::optional<std::int64_t> statementValue;
     std::optional<std::int64_t> detailsValue;
     CheckReason reason = CheckReason::None;
-    /// For RowTime: the first row (from 1) whose time is not "minutes:ss",
-    /// and that time (ShownText).
+    /// For RowTime and RowCharge: the first row (from 1) whose time is not
+    /// "minutes:ss" or whose charge has a fraction, that time or charge as
+    /// written (ShownText), and whether the row is a connection's.
     int row = 0;
-    std::u16string rowTime;
+    std::u16string rowText;
+    bool connectionRow = false;
 
     /// nullopt when the item cannot be checked.
     std::optional<bool> Matches() const;

@@ -12,8 +12,8 @@ namespace dump {
 /// "byNumber"}, "connections": {"byDay"}}. A value that cannot be read is
 /// null; counts, seconds and charges (in yen) are integers. A check that
 /// cannot be made has "matches": null and a "reason" ("incompleteLoad",
-/// "notWritten", "notANumber", "fraction", "notATime", "rowTime"); a check
-/// that can has "reason": null.
+/// "notWritten", "notANumber", "fraction", "notATime", "rowTime",
+/// "rowCharge"); a check that can has "reason": null.
 void WriteAnalysisJson(
     std::ostream& out, const statement::Statement& statement, const analysis::StatementAnalysis& analysis);
 

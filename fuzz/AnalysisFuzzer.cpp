@@ -6,8 +6,9 @@
 // count, time and subtotal, and connection count, time and subtotal as the
 // file wrote them ("!" for a value the file did not give). Each further line
 // is a row: "t,number,area,kind,duration,charge,day" for a call or
-// "d,duration,charge,day" for a connection. The first byte's low bit says
-// whether the load stopped part way.
+// "d,duration,charge,day" for a connection; a charge with a "." stands for one
+// the reader rounded. The first byte's low bit says whether the load stopped
+// part way.
 #include "fuzz/FuzzSupport.h"
 
 #include "analysis/Analysis.h"
@@ -173,7 +174,7 @@ struct Row {
 };
 
 CheckItem Expected(CheckName name, const std::optional<std::u16string>& written, std::optional<std::int64_t> details,
-    bool complete, const std::vector<Row>* rows)
+    bool complete, const std::vector<Row>* rows, bool connection = false)
 {
     CheckItem item;
     item.name = name;
@@ -196,10 +197,24 @@ CheckItem Expected(CheckName name, const std::optional<std::u16string>& written,
             if (!MinutesSeconds((*rows)[i].duration)) {
                 item.reason = CheckReason::RowTime;
                 item.row = static_cast<int>(i + 1);
-                item.rowTime = Shown((*rows)[i].duration);
+                item.rowText = Shown((*rows)[i].duration);
+                item.connectionRow = connection;
                 break;
             }
         }
+    }
+    return item;
+}
+
+// The item as a table's first rounded charge leaves it, when nothing before
+// stops its check.
+CheckItem WithRoundedCharge(CheckItem item, const statement::Statement::RoundedCharge& charge, bool connection)
+{
+    if (item.reason == CheckReason::None && charge.row != 0) {
+        item.reason = CheckReason::RowCharge;
+        item.row = charge.row;
+        item.rowText = charge.text;
+        item.connectionRow = connection;
     }
     return item;
 }
@@ -212,7 +227,8 @@ void Same(const CheckItem& item, const CheckItem& expected)
     FUZZ_CHECK(item.detailsValue == expected.detailsValue);
     FUZZ_CHECK(item.reason == expected.reason);
     FUZZ_CHECK(item.row == expected.row);
-    FUZZ_CHECK(item.rowTime == expected.rowTime);
+    FUZZ_CHECK(item.rowText == expected.rowText);
+    FUZZ_CHECK(item.connectionRow == expected.connectionRow);
     const bool checked = expected.reason == CheckReason::None && expected.statementValue && expected.detailsValue;
     FUZZ_CHECK(
         item.Matches() == (checked ? std::optional(*expected.statementValue == *expected.detailsValue) : std::nullopt));
@@ -277,6 +293,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             call.Charge = ChargeOf(fields[5]);
             call.StartTime = DayOf(fields[6]);
             statement.telDetails.Append(call);
+            // A charge written with a point stands for one the reader rounded.
+            if (fields[5].find(u'.') != std::u16string::npos && statement.telRoundedCharge.row == 0)
+                statement.telRoundedCharge = {statement.telDetails.Count(), fields[5]};
             callRows.push_back({fields[4], call.Charge});
             calls.Add(fields[4], call.Charge);
             callDays[call.StartTime.DayNumber()].Add(fields[4], call.Charge);
@@ -289,6 +308,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             connection.Charge = ChargeOf(fields[2]);
             connection.StartTime = DayOf(fields[3]);
             statement.dupDetails.Append(connection);
+            if (fields[2].find(u'.') != std::u16string::npos && statement.dupRoundedCharge.row == 0)
+                statement.dupRoundedCharge = {statement.dupDetails.Count(), fields[2]};
             connectionRows.push_back({fields[1], connection.Charge});
             connections.Add(fields[1], connection.Charge);
             connectionDays[connection.StartTime.DayNumber()].Add(fields[1], connection.Charge);
@@ -312,10 +333,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         = [](const Tally& tally) { return tally.everyTime ? std::optional(tally.seconds) : std::nullopt; };
     Same(result.check[0], Expected(CheckName::TelCount, written[1], calls.count, complete, nullptr));
     Same(result.check[1], Expected(CheckName::TelTime, written[2], seconds(calls), complete, &callRows));
-    Same(result.check[2], Expected(CheckName::TelCharge, written[3], calls.charge, complete, nullptr));
+    Same(result.check[2],
+        WithRoundedCharge(Expected(CheckName::TelCharge, written[3], calls.charge, complete, nullptr),
+            statement.telRoundedCharge, false));
     Same(result.check[3], Expected(CheckName::DupCount, written[4], connections.count, complete, nullptr));
-    Same(result.check[4], Expected(CheckName::DupTime, written[5], seconds(connections), complete, &connectionRows));
-    Same(result.check[5], Expected(CheckName::DupCharge, written[6], connections.charge, complete, nullptr));
-    Same(result.check[6], Expected(CheckName::Total, written[0], calls.charge + connections.charge, complete, nullptr));
+    Same(result.check[4],
+        Expected(CheckName::DupTime, written[5], seconds(connections), complete, &connectionRows, true));
+    Same(result.check[5],
+        WithRoundedCharge(Expected(CheckName::DupCharge, written[6], connections.charge, complete, nullptr),
+            statement.dupRoundedCharge, true));
+    Same(result.check[6],
+        WithRoundedCharge(WithRoundedCharge(Expected(CheckName::Total, written[0], calls.charge + connections.charge,
+                                                complete, nullptr),
+                              statement.telRoundedCharge, false),
+            statement.dupRoundedCharge, true));
     return 0;
 }

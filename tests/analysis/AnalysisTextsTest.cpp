@@ -45,7 +45,11 @@ TEST(AnalysisTexts, CheckCellsShowValuesTheDifferenceOfTheStatementLessTheRowsAn
     };
     CheckItem rowTime = Item(CheckName::DupTime, "0:30:00", 1800, std::nullopt, CheckReason::RowTime);
     rowTime.row = 1234;
-    rowTime.rowTime = u"1:02:03";
+    rowTime.rowText = u"1:02:03";
+    rowTime.connectionRow = true;
+    CheckItem rowCharge = Item(CheckName::Total, "660", 660, 660, CheckReason::RowCharge);
+    rowCharge.row = 2;
+    rowCharge.rowText = u"39.5";
     const std::vector<Case> cases{
         {Item(CheckName::TelCount, "86", 86, 86), {"電話 回数", "86", "86", "0", "一致"}, ""},
         {Item(CheckName::TelCharge, "11,820", 11820, 13020), {"電話 料金", "11,820", "13,020", "-1,200", "不一致"}, ""},
@@ -63,6 +67,8 @@ TEST(AnalysisTexts, CheckCellsShowValuesTheDifferenceOfTheStatementLessTheRowsAn
             "明細書の時間「0:99:99」が「時:分:秒」として読めません"},
         {rowTime, {"ダイヤルアップ 時間", "0:30:00", "不明", "", "確認できません"},
             "ダイヤルアップ接続の明細 1,234 件目の時間「1:02:03」が「分:秒」ではありません"},
+        {rowCharge, {"総通話料金", "660", "660", "", "確認できません"},
+            "電話の明細 2 件目の料金「39.5」が整数ではありません"},
         {Item(CheckName::Total, "660", 660, 10, CheckReason::IncompleteLoad),
             {"総通話料金", "660", "10", "", "確認できません"}, "ファイルを最後まで読めなかったため確認できません"},
     };

@@ -192,11 +192,53 @@ TEST(Check, ARowTimeThatIsNotMinutesAndSecondsLeavesOnlyItsTimeUncheckedAndNames
         const analysis::Check& check = loaded.analysis.check;
         ExpectItem(check[1], {247, std::nullopt, std::nullopt, CheckReason::RowTime});
         EXPECT_EQ(check[1].row, 2);
-        EXPECT_EQ(Utf8(check[1].rowTime), time);
+        EXPECT_EQ(Utf8(check[1].rowText), time);
         ExpectItem(check[0], {2, 2, true});
         ExpectItem(check[2], {50, 50, true});
         ExpectItem(check[4], {1800, 1800, true});
     }
+}
+
+TEST(Check, ARowChargeWithAFractionLeavesItsSubtotalAndTheTotalUnchecked)
+{
+    // "39.5" is read as 40 (halves to even), which would add up exactly.
+    struct Case {
+        std::string from;
+        std::string to;
+        CheckName subtotal;
+        int row;
+        bool connection;
+        std::string written;
+    };
+    const std::vector<Case> cases{
+        {",40,県外", ",39.5,県外", CheckName::TelCharge, 2, false, "39.5"},
+        {",30:00,610", ",30:00,\"610.4\"", CheckName::DupCharge, 1, true, "610.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = Statement({});
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        const LoadedStatement loaded(text);
+        ASSERT_FALSE(loaded.load);
+        for (const analysis::CheckItem& item : loaded.analysis.check) {
+            SCOPED_TRACE(std::string(analysis::ExportName(item.name)));
+            if (item.name != c.subtotal && item.name != CheckName::Total) {
+                EXPECT_EQ(item.Matches(), true);
+                continue;
+            }
+            EXPECT_EQ(item.reason, CheckReason::RowCharge);
+            EXPECT_EQ(item.Matches(), std::nullopt);
+            EXPECT_EQ(item.row, c.row);
+            EXPECT_EQ(item.connectionRow, c.connection);
+            EXPECT_EQ(Utf8(item.rowText), c.written);
+        }
+    }
+    // A whole charge written with a fraction of zeros is no rounding.
+    std::string whole = Statement({});
+    const std::string wholeFrom = ",40,県外";
+    whole.replace(whole.find(wholeFrom), wholeFrom.size(), ",40.00,県外");
+    const LoadedStatement loaded(whole);
+    EXPECT_EQ(loaded.analysis.check[2].Matches(), true);
 }
 
 TEST(Check, SummaryRecordsTheFileDoesNotGiveAreNotWritten)
