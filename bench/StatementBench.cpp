@@ -87,7 +87,8 @@ void BM_AnalyseStatement(benchmark::State& state)
 BENCHMARK(BM_AnalyseStatement)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 // A load and an analysis in turn, so that both meet the same load on the
-// machine; analysis_per_load is the time of the one over the other.
+// machine; analysis_per_load is the time of the one over the other, which is
+// to stay at most 1.5.
 void BM_AnalysisAgainstLoad(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;

@@ -36,9 +36,9 @@ constexpr auto kByNumberColumns = BreakdownColumns(u"通話先電話番号");
 constexpr TwipsRect kPage = {60, 345, 8640, 3585};
 
 constexpr Control kControls[] = {
-    // Holds what the load says, which may wrap to more lines than its place
+    // Holds what the check says, which may wrap to more lines than its place
     // has: what lies below it then moves down.
-    {.name = "lblCompleteness", .rect = {120, 120, 8760, 255}, .accessibleName = u"読み込みの状態", .wordWrap = true},
+    {.name = "lblCompleteness", .rect = {120, 120, 8760, 255}, .accessibleName = u"照合の結果", .wordWrap = true},
     {.name = "lvwCheck",
         .kind = ControlKind::ListView,
         .rect = {120, 480, 8760, 2175},

@@ -567,6 +567,10 @@ TEST_F(AnalysisWindowTest, KeysSwitchTabsFromAnywhereAndTabReachesTheTabStripWit
     EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
     QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
     EXPECT_EQ(tabs->currentIndex(), 1);
+    // The style marks the focused tab strip.
+    const QImage focused = tabs->tabBar()->grab().toImage();
+    tabs->tabBar()->clearFocus();
+    EXPECT_NE(tabs->tabBar()->grab().toImage(), focused);
 }
 
 } // namespace
