@@ -80,6 +80,14 @@ std::vector<std::filesystem::path> DroppedFiles(const QMimeData* mime)
             return {};
         files.push_back(*path);
     }
+    if (!files.empty())
+        return files;
+    // URLs that come in no list of their own, as Qt's texts.
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files.push_back(FileSystemPath(url.toLocalFile()));
+    }
     return files;
 }
 
