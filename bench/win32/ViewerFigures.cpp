@@ -2,7 +2,13 @@
 // and 32767 connections):
 //   - a header click on the call list, from the click to the list repainted,
 //     beside a std::stable_sort of the same column's values;
-//   - the peak working set with both lists open;
+//   - opening the call list (the button to the list painted) and the totals
+//     window (View, Totals to the window painted);
+//   - a header click on the biggest breakdown list, the calls per number;
+//   - the peak working set with both lists and the totals window open, and
+//     how much of it the heaps hold: the C runtime's (the program's own
+//     allocations) and the others (Wine's own, the controls' items among
+//     them), as HeapWalk counts their busy blocks;
 //   - start-up of marrowick.exe to frmMain shown, beside the start of
 //     marrowick-dump.exe --version, under the same warm Wine server.
 // Run through tools/wine-desktop (bench/win32/run-figures.sh), so that the
@@ -12,6 +18,7 @@
 #include "sortrules/SortValue.h"
 #include "statement/Conversions.h"
 #include "statement/Model.h"
+#include "win32/analysis/AnalysisWindow.h"
 #include "win32/details/DetailWindows.h"
 #include "win32/details/TelWindow.h"
 #include "win32/ids/ControlIds.h"
@@ -20,6 +27,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <malloc.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -27,6 +35,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -70,6 +79,49 @@ double ClickToRepainted(HWND list, int column)
     const auto end = Clock::now();
     PumpMessages();
     return Milliseconds(end - start);
+}
+
+// From a command to its window painted: the command's handler makes and shows
+// the window; its first paint is then forced and flushed.
+double CommandToPainted(HWND target, UINT message, WPARAM wParam, const std::function<HWND()>& shown)
+{
+    const auto start = Clock::now();
+    SendMessageW(target, message, wParam, 0);
+    HWND window = shown();
+    if (!window)
+        return -1;
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    const auto end = Clock::now();
+    PumpMessages();
+    return Milliseconds(end - start);
+}
+
+struct HeapBytes {
+    double runtime = 0; // the C runtime's heap: the program's own allocations
+    double others = 0; // every other heap of the process: Wine's and the controls'
+};
+
+// The busy blocks of each heap of the process, as HeapWalk reports them.
+HeapBytes BusyHeapBytes()
+{
+    HeapBytes bytes;
+    const HANDLE runtime = reinterpret_cast<HANDLE>(_get_heap_handle());
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    for (HANDLE heap : heaps) {
+        if (!HeapLock(heap))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        double busy = 0;
+        while (HeapWalk(heap, &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                busy += static_cast<double>(entry.cbData);
+        }
+        HeapUnlock(heap);
+        (heap == runtime ? bytes.runtime : bytes.others) += busy;
+    }
+    return bytes;
 }
 
 // The same column sorted by std::stable_sort of its values, read once.
@@ -167,9 +219,53 @@ int wmain(int argc, wchar_t** argv)
     for (int i = 0; i < kRepeats; ++i)
         areaClicks.push_back(ClickToRepainted(tel->listView(), kArea));
 
+    // The call list, closed and opened again: the button to the list painted.
+    std::vector<double> listOpenings;
+    for (int i = 0; i < kRepeats; ++i) {
+        DestroyWindow(frmMain.detailWindows().telWindow()->window());
+        PumpMessages();
+        listOpenings.push_back(
+            CommandToPainted(GetDlgItem(frmMain.window(), IDC_cmdDetailsTel), BM_CLICK, 0, [&]() -> HWND {
+                win32::details::TelWindow* window = frmMain.detailWindows().telWindow();
+                return window ? window->window() : nullptr;
+            }));
+    }
+    tel = frmMain.detailWindows().telWindow();
+
+    // The totals window, closed and opened again: each opening analyses afresh.
+    const auto totalsWindow = [&]() -> HWND {
+        win32::analysis::AnalysisWindow* window = frmMain.analysisWindow();
+        return window ? window->window() : nullptr;
+    };
+    std::vector<double> totalsOpenings;
+    for (int i = 0; i < kRepeats; ++i) {
+        if (HWND open = totalsWindow()) {
+            DestroyWindow(open);
+            PumpMessages();
+        }
+        totalsOpenings.push_back(
+            CommandToPainted(frmMain.window(), WM_COMMAND, MAKEWPARAM(IDC_mnuAnalysis, 0), totalsWindow));
+    }
+    HWND frmAnalysis = totalsWindow();
+    HWND tabs = frmAnalysis ? GetDlgItem(frmAnalysis, IDC_tabBreakdowns) : nullptr;
+    HWND byNumber = frmAnalysis ? GetDlgItem(frmAnalysis, IDC_lvwTelByNumber) : nullptr;
+    if (!tabs || !byNumber) {
+        std::fprintf(stderr, "The totals window did not open with its lists\n");
+        return 1;
+    }
+    // Its page shown, as a user's click on the tab shows it.
+    const int byNumberPage = 4;
+    SendMessageW(tabs, TCM_SETCURFOCUS, byNumberPage, 0);
+    PumpMessages();
+    std::vector<double> breakdownClicks;
+    constexpr int kBreakdownCharge = 4;
+    for (int i = 0; i < kRepeats; ++i)
+        breakdownClicks.push_back(ClickToRepainted(byNumber, kBreakdownCharge));
+
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    const HeapBytes heaps = BusyHeapBytes();
 
     std::printf("Limit statement: 32767 calls, 32767 connections; median of %d\n", kRepeats);
     std::printf("Filling the call list (SynchroData):            %8.1f ms\n", fill);
@@ -177,8 +273,15 @@ int wmain(int argc, wchar_t** argv)
     std::printf("Header click to repainted, area (text) column:  %8.1f ms\n", Median(areaClicks));
     std::printf("std::stable_sort of the charge values:          %8.1f ms\n", Median(stableSorts));
     std::printf("Ratio click / stable_sort (charge):             %8.1f\n", Median(chargeClicks) / Median(stableSorts));
-    std::printf("Peak working set, both lists open:              %8.1f MiB\n",
-        static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0));
+    std::printf("Opening the call list to painted:               %8.1f ms\n", Median(listOpenings));
+    std::printf("View, Totals to the totals window painted:      %8.1f ms\n", Median(totalsOpenings));
+    std::printf("Header click to repainted, calls per number (%d rows), charge: %8.1f ms\n",
+        static_cast<int>(SendMessageW(byNumber, LVM_GETITEMCOUNT, 0, 0)), Median(breakdownClicks));
+    constexpr double kMiB = 1024.0 * 1024.0;
+    std::printf("Peak working set, both lists and the totals open: %6.1f MiB\n",
+        static_cast<double>(memory.PeakWorkingSetSize) / kMiB);
+    std::printf("  busy in the C runtime's heap (the program's):   %6.1f MiB\n", heaps.runtime / kMiB);
+    std::printf("  busy in the other heaps (Wine's, the controls'): %5.1f MiB\n", heaps.others / kMiB);
 
     if (argc > 2) {
         // argv[1] and argv[2]: marrowick.exe and marrowick-dump.exe.
