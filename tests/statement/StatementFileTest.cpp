@@ -69,7 +69,9 @@ LoadResult LoadWithoutWaiting(const std::filesystem::path& path, const std::func
         Statement statement;
         done->set_value(LoadStatement(path, statement));
     }).detach();
-    constexpr auto kLimit = std::chrono::seconds(10);
+    // A load that refuses the file comes back at once; the limit only has to
+    // be far beyond what a busy machine under Wine takes.
+    constexpr auto kLimit = std::chrono::seconds(30);
     if (load.wait_for(kLimit) == std::future_status::ready)
         return load.get();
     ADD_FAILURE() << "the load of " << path << " waited";
