@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,6 +212,43 @@ TEST_F(ListSortDriverTest, TheSortPropertiesExistOnlyWhileTheListSorts)
     EXPECT_EQ(reinterpret_cast<INT_PTR>(watch.orderDuringSort), 1);
     EXPECT_EQ(GetPropA(list, "SORT_KEY"), nullptr);
     EXPECT_EQ(GetPropA(list, "SORT_ORDER"), nullptr);
+}
+
+// Asks the comparator of a running sort about pairs of item data, as the list
+// view would, before letting the sort go on.
+struct ComparatorWatch {
+    std::vector<std::pair<LPARAM, LPARAM>> pairs;
+    std::vector<std::vector<int>> answers; // one list per sort
+};
+
+LRESULT CALLBACK AskTheComparator(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    if (message == LVM_SORTITEMS) {
+        auto* watch = reinterpret_cast<ComparatorWatch*>(data);
+        const auto compare = reinterpret_cast<PFNLVCOMPARE>(lParam);
+        std::vector<int> answers;
+        for (const auto& [first, second] : watch->pairs)
+            answers.push_back(compare(first, second, static_cast<LPARAM>(wParam)));
+        watch->answers.push_back(answers);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST_F(ListSortDriverTest, DuringASortTiedRowsAnswerByTheirPlaceBeforeIt)
+{
+    // Item data are the rows' places in the table: 0 and 2 tie at 10.
+    HWND list = OpenTel({Call("2003/04/01", "10:00:00", "府中", "1:00", "10"),
+        Call("2003/04/02", "10:00:00", "府中", "1:00", "20"), Call("2003/04/03", "10:00:00", "府中", "1:00", "10")});
+    ASSERT_TRUE(list);
+    ComparatorWatch watch;
+    watch.pairs = {{0, 2}, {2, 0}, {0, 0}, {1, 0}};
+    ASSERT_TRUE(SetWindowSubclass(list, AskTheComparator, 1, reinterpret_cast<DWORD_PTR>(&watch)));
+    ClickHeader(list, kTelCharge); // ascending
+    ClickHeader(list, kTelCharge); // descending: the tie keeps the ascending sort's order
+    RemoveWindowSubclass(list, AskTheComparator, 1);
+    // A comparator that answered 0 for the tie would leave its order to the
+    // list view's own sort, which need not keep it.
+    EXPECT_EQ(watch.answers, (std::vector<std::vector<int>>{{-1, 1, 0, 1}, {-1, 1, 0, -1}}));
 }
 
 TEST_F(ListSortDriverTest, ACallbackCalledOutsideASortReadsTheRowsThroughTheList)
