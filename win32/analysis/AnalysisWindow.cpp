@@ -237,7 +237,6 @@ AnalysisWindow::List& AnalysisWindow::AddList(
     // A first cell cut by its column unfolds whole while the pointer rests on it.
     constexpr DWORD kStyles = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, kStyles, kStyles);
-    winapi::AddCutTextTips(list);
     for (std::size_t i = 0; i < control.columns.size(); ++i) {
         std::wstring header = winapi::Wide(control.columns[i].header);
         LVCOLUMNW column{};
@@ -268,6 +267,7 @@ AnalysisWindow::List& AnalysisWindow::AddList(
         }
     }
     SetWindowRedraw(list, TRUE);
+    winapi::AddCutTextTips(list);
     lists_.push_back({list, control.columns, sortable, {}});
     return lists_.back();
 }

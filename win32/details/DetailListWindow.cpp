@@ -58,6 +58,7 @@ bool DetailListWindow::Create()
     // From here on the window owns this object.
     created_ = true;
     SynchroData();
+    win32::winapi::AddCutTextTips(listView_);
     ShowWindow(window_, SW_SHOWNORMAL);
     return true;
 }
@@ -140,7 +141,6 @@ void DetailListWindow::CreateListView()
     // A first cell cut by its column unfolds whole while the pointer rests on it.
     constexpr DWORD kStyles = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
     SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, kStyles, kStyles);
-    win32::winapi::AddCutTextTips(listView_);
 
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         std::wstring header = win32::winapi::Wide(columns_[i].header);
