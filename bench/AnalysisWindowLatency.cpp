@@ -3,58 +3,14 @@
 // analyses the statement afresh). For each it reports the time from the menu
 // command to the end of the window's first paint. Runs on any display,
 // offscreen too: QT_QPA_PLATFORM=offscreen build/bench/analysis_window_latency
-#include "bench/OpenWindow.h"
+#include "bench/FirstPaint.h"
 #include "qt/mainwin/MainWindow.h"
 #include "statement/StatementReader.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <algorithm>
-#include <iostream>
-#include <vector>
-
-namespace {
-
-// The time from start() to the end of the first paint of a widget of the
-// totals window.
-class FirstPaintTimer : public QObject {
-public:
-    void start()
-    {
-        painted = false;
-        clock_.start();
-    }
-
-    bool painted = true;
-    double milliseconds = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!painted && event->type() == QEvent::Paint && widget
-            && widget->window()->objectName() == QLatin1String("frmAnalysis")) {
-            // Runs once this paint and the flush to the window system are done.
-            QTimer::singleShot(0, this, [this] {
-                if (painted)
-                    return;
-                milliseconds = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-                painted = true;
-            });
-        }
-        return false;
-    }
-
-private:
-    QElapsedTimer clock_;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -71,35 +27,7 @@ int main(int argc, char** argv)
     auto* mnuAnalysis = window.findChild<QAction*>(QStringLiteral("mnuAnalysis"));
     if (!mnuAnalysis || !mnuAnalysis->isEnabled())
         return 1;
-
-    FirstPaintTimer timer;
-    app.installEventFilter(&timer);
-    std::vector<double> times;
-    constexpr int kOpenings = 15;
-    for (int i = 0; i < kOpenings; ++i) {
-        timer.start();
-        mnuAnalysis->trigger();
-        QElapsedTimer wait;
-        wait.start();
-        while (!timer.painted && wait.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!timer.painted) {
-            std::cerr << "the totals window was not painted\n";
-            return 1;
-        }
-        times.push_back(timer.milliseconds);
-        if (QWidget* frmAnalysis = OpenWindow("frmAnalysis"))
-            frmAnalysis->close();
-        QApplication::processEvents();
-    }
-    app.removeEventFilter(&timer);
-
-    std::cout << "View, Totals to the totals window's first paint (ms):";
-    for (const double time : times)
-        std::cout << ' ' << time;
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    std::cout << "\nfastest " << sorted.front() << " ms, median " << sorted[sorted.size() / 2] << " ms over "
-              << sorted.size() << " openings\n";
-    return 0;
+    return ReportFirstPaints(
+        "frmAnalysis", [mnuAnalysis] { mnuAnalysis->trigger(); },
+        "View, Totals to the totals window's first paint (ms):");
 }
