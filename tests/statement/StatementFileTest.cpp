@@ -3,6 +3,8 @@
 #include "tests/statement/StatementFileTest.h"
 
 #include "statement/RecordMessages.h"
+#include "statement/RegularFile.h"
+#include "statement/StatementFile.h"
 #include "tests/support/Text.h"
 
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using namespace statement;
@@ -147,6 +150,49 @@ TEST_F(StatementFile, NamesALongPathShortened)
     const std::u16string folderEnd
         = U16(std::string(29, 'n')) + static_cast<char16_t>(std::filesystem::path::preferred_separator);
     EXPECT_NE(failure->message.find(u"…" + folderEnd + U16("明細.csv」")), std::u16string::npos) << Message(failure);
+}
+
+// The size is checked when the file is opened; what another program writes to
+// it after that is held to the limit as it is read.
+TEST_F(StatementFile, HoldsAFileThatGrowsAfterItIsOpenedToTheLimit)
+{
+    struct Case {
+        const char* what;
+        std::size_t grownTo;
+        bool readsWhole;
+    };
+    const Case cases[] = {
+        {"to the limit", 64 * 1024 * 1024, true},
+        {"one byte past the limit", 64 * 1024 * 1024 + 1, false},
+    };
+    const std::string start = Cp932(kStatement);
+    for (const Case& c : cases) {
+        const auto path = Write("growing.csv", start);
+        const RecordMessages messages(u"growing.csv");
+        LoadResult failure;
+        std::optional<RegularFile> file = RegularFile::Open(path, messages, failure);
+        ASSERT_TRUE(file) << Message(failure);
+        ASSERT_EQ(file->Size(), start.size());
+        const std::string more(c.grownTo - start.size(), ',');
+        ASSERT_TRUE(std::ofstream(path, std::ios::binary | std::ios::app)
+                        .write(more.data(), static_cast<std::streamsize>(more.size())))
+            << c.what;
+
+        const std::optional<std::string> bytes = ReadOpenedFile(*file, messages, failure);
+        if (c.readsWhole) {
+            ASSERT_TRUE(bytes) << c.what << ": " << Message(failure);
+            EXPECT_EQ(bytes->size(), c.grownTo) << c.what;
+            EXPECT_TRUE(bytes->starts_with(start) && bytes->ends_with(more)) << c.what;
+        } else {
+            EXPECT_FALSE(bytes) << c.what << ": " << (bytes ? bytes->size() : 0) << " bytes read";
+            EXPECT_EQ(Message(failure),
+                "ファイル「growing.csv」は明細書としては大きすぎるため開けません。\n"
+                "64 MiB（67,108,864 バイト）までのファイルを開けます。")
+                << c.what;
+        }
+        file.reset();
+        std::filesystem::remove(path);
+    }
 }
 
 TEST(RecordMessages, TellSystemErrorsInWords)
