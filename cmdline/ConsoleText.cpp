@@ -1,12 +1,13 @@
 #include "cmdline/ConsoleText.h"
 
+#include <string_view>
+
 #ifdef _WIN32
 #include "locale/CodePage.h"
 
 #include <io.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 #endif
 
@@ -29,10 +30,7 @@ bool WriteToConsole(HANDLE console, std::string_view text)
     constexpr std::size_t kMostAtOnce = 8 * 1024;
     std::size_t written = 0;
     while (written < characters.size()) {
-        std::size_t count = std::min(kMostAtOnce, characters.size() - written);
-        if (written + count < characters.size() && characters[written + count - 1] >= 0xD800
-            && characters[written + count - 1] <= 0xDBFF)
-            --count; // a surrogate pair goes whole
+        const std::size_t count = ConsolePiece(std::u16string_view(characters).substr(written), kMostAtOnce);
         DWORD done = 0;
         if (!WriteConsoleW(console, characters.data() + written, static_cast<DWORD>(count), &done, nullptr)
             || done == 0)
@@ -44,6 +42,14 @@ bool WriteToConsole(HANDLE console, std::string_view text)
 #endif
 
 } // namespace
+
+std::size_t ConsolePiece(std::u16string_view text, std::size_t most)
+{
+    if (text.size() <= most)
+        return text.size();
+    const char16_t last = text[most - 1];
+    return last >= 0xD800 && last <= 0xDBFF ? most - 1 : most; // a surrogate pair goes whole
+}
 
 bool WriteText(std::FILE* stream, std::string_view text)
 {
