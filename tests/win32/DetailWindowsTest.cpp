@@ -421,4 +421,64 @@ TEST_F(DetailWindowsTest, ACellOrHeaderCutByItsColumnGivesItsWholeTextForATip)
     EXPECT_EQ(win32test::Utf8(win32::winapi::CutHeaderTextAt(header, HeaderCentre(header, 3))), "") << "接続料金 fits";
 }
 
+// The tooltip of a list, which has the list for a tool.
+HWND ListTips(HWND list)
+{
+    for (HWND tips = nullptr; (tips = FindWindowExW(nullptr, tips, TOOLTIPS_CLASSW, nullptr)) != nullptr;) {
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = list;
+        tool.uId = reinterpret_cast<UINT_PTR>(list);
+        if (SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)))
+            return tips;
+    }
+    return nullptr;
+}
+
+// The text of the tip that the mouse resting at a point of window (the list
+// or its header) brings up, once its delay has passed; empty when none shows
+// within half a minute.
+std::string TipOnceTheMouseRests(HWND list, HWND window, POINT point)
+{
+    HWND tips = ListTips(list);
+    POINT screen = point;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    const ULONGLONG giveUp = GetTickCount64() + 30'000;
+    while (!IsWindowVisible(tips) && GetTickCount64() < giveUp) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        win32test::PumpMessages();
+    }
+    if (!IsWindowVisible(tips))
+        return {};
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = list;
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tips, TTM_POP, 0, 0);
+    return win32test::Utf8(text);
+}
+
+TEST_F(DetailWindowsTest, TheMouseRestingOnACutCellOrHeaderShowsItsWholeTextInATip)
+{
+    LoadLines(statement_,
+        {Call("2003/04/01", "9:05:03", "東京都千代田区の大手町の一丁目", "5:58", "12345"),
+            Connection("mrw0142a", "2003/04/02", "23:34:06", "46:09", "160")});
+    windows_.showTel();
+    ASSERT_TRUE(windows_.telWindow());
+    HWND tel = windows_.telWindow()->listView();
+    ASSERT_TRUE(ListTips(tel));
+    EXPECT_EQ(TipOnceTheMouseRests(tel, tel, CellCentre(tel, 0, 3)), "東京都千代田区の大手町の一丁目");
+
+    windows_.showDup();
+    ASSERT_TRUE(windows_.dupWindow());
+    HWND dup = windows_.dupWindow()->listView();
+    HWND header = reinterpret_cast<HWND>(SendMessageW(dup, LVM_GETHEADER, 0, 0));
+    EXPECT_EQ(TipOnceTheMouseRests(dup, header, HeaderCentre(header, 0)), "ダイヤルアップ接続 ID");
+}
+
 } // namespace

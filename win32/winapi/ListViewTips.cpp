@@ -29,18 +29,54 @@ HWND Header(HWND list)
     return reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
 }
 
-// The tip's text while it is shown, which the tooltip reads from here.
+// The tip's text while it is shown, which the tooltip reads from here, and
+// the window procedures of the list and its header that the tips' own come
+// before. The tips take the windows' messages through their procedures, not
+// through comctl32's subclasses: under Wine each of those costs round trips
+// to the server on every message, which made a sort of 32767 rows take many
+// seconds.
 struct TipState {
     HWND tips = nullptr;
     std::wstring text;
-    POINT lastPoint{-1, -1};
+    POINT lastCell{-1, -1};
+    WNDPROC listProc = nullptr;
+    HWND header = nullptr;
+    WNDPROC headerProc = nullptr;
 };
 
-constexpr UINT_PTR kTipsSubclass = 0x4D54; // one id for the list's and the header's subclass
-
-LRESULT CALLBACK TipsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+TipState* StateOf(HWND window)
 {
-    auto* state = reinterpret_cast<TipState*>(data);
+    return reinterpret_cast<TipState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The tooltip sees the mouse over its tools only through what is relayed to it.
+void RelayMouse(const TipState& state, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message < WM_MOUSEFIRST || message > WM_MOUSELAST)
+        return;
+    MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
+LRESULT CALLBACK HeaderTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TipState* state = StateOf(window);
+    const WNDPROC next = state->headerProc;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        state->header = nullptr;
+    } else {
+        RelayMouse(*state, window, message, wParam, lParam);
+    }
+    return CallWindowProcW(next, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ListTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TipState* state = StateOf(window);
+    const WNDPROC next = state->listProc;
+    RelayMouse(*state, window, message, wParam, lParam);
     switch (message) {
     case WM_NOTIFY: {
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
@@ -57,19 +93,22 @@ LRESULT CALLBACK TipsProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_MOUSEMOVE: {
         // Each cell is a tip of its own: moving to another one hides the tip
         // shown, and the next one asks for its text anew.
-        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         LVHITTESTINFO hit{};
-        hit.pt = point;
+        hit.pt = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         SendMessageW(window, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-        const POINT cell{hit.iSubItem, hit.iItem};
-        if (cell.x != state->lastPoint.x || cell.y != state->lastPoint.y) {
-            state->lastPoint = cell;
+        if (hit.iSubItem != state->lastCell.x || hit.iItem != state->lastCell.y) {
+            state->lastCell = POINT{hit.iSubItem, hit.iItem};
             SendMessageW(state->tips, TTM_POP, 0, 0);
         }
         break;
     }
     case WM_NCDESTROY:
-        RemoveWindowSubclass(window, TipsProc, id);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        if (state->header) { // a child ends before its parent, but in case
+            SetWindowLongPtrW(state->header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(state->headerProc));
+            SetWindowLongPtrW(state->header, GWLP_USERDATA, 0);
+        }
         if (IsWindow(state->tips)) // else its owner took it first
             DestroyWindow(state->tips);
         delete state;
@@ -77,14 +116,14 @@ LRESULT CALLBACK TipsProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CallWindowProcW(next, window, message, wParam, lParam);
 }
 
 void AddTool(HWND tips, HWND owner, HWND tool)
 {
     TOOLINFOW info{};
     info.cbSize = TTTOOLINFOW_V2_SIZE;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.uFlags = TTF_IDISHWND;
     info.hwnd = owner;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = LPSTR_TEXTCALLBACKW;
@@ -98,9 +137,17 @@ void AddCutTextTips(HWND list)
     auto* state = new TipState;
     state->tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, list, nullptr, GetModuleHandleW(nullptr), nullptr);
+    state->header = Header(list);
     AddTool(state->tips, list, list);
-    AddTool(state->tips, list, Header(list));
-    SetWindowSubclass(list, TipsProc, kTipsSubclass, reinterpret_cast<DWORD_PTR>(state));
+    AddTool(state->tips, list, state->header);
+    SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    state->listProc
+        = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListTipsProc)));
+    if (state->header) {
+        SetWindowLongPtrW(state->header, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+        state->headerProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(state->header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HeaderTipsProc)));
+    }
 }
 
 std::wstring CutCellTextAt(HWND list, POINT point)
