@@ -1,5 +1,7 @@
 #include "qt/analysis/AnalysisCells.h"
 
+#include "analysis/MarkColours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,16 +9,27 @@ namespace qt::analysis {
 
 using ::analysis::CheckMark;
 
+namespace {
+
+QColor toQColor(::analysis::Rgb colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+} // namespace
+
 QPixmap markIcon(CheckMark mark)
 {
     QPixmap icon(16, 16);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QColor colour = toQColor(::analysis::MarkIconColour(mark));
+    const QColor symbol = toQColor(::analysis::MarkIconSymbolColour());
+    QPen pen(symbol, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     switch (mark) {
     case CheckMark::Match: {
-        pen.setColor(QColor(0x1e, 0x7b, 0x34));
+        pen.setColor(colour);
         pen.setWidthF(2.6);
         painter.setPen(pen);
         QPainterPath tick;
@@ -28,7 +41,7 @@ QPixmap markIcon(CheckMark mark)
     }
     case CheckMark::Mismatch:
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xc6, 0x28, 0x28));
+        painter.setBrush(colour);
         painter.drawEllipse(QRectF(1, 1, 14, 14));
         painter.setPen(pen);
         painter.drawLine(QPointF(5, 5), QPointF(11, 11));
@@ -36,7 +49,7 @@ QPixmap markIcon(CheckMark mark)
         break;
     case CheckMark::Unchecked: {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x8a, 0x6d, 0x00));
+        painter.setBrush(colour);
         painter.drawEllipse(QRectF(1, 1, 14, 14));
         painter.setPen(pen);
         QPainterPath hook;
@@ -45,25 +58,12 @@ QPixmap markIcon(CheckMark mark)
         hook.cubicTo(10.5, 8, 8, 8, 8, 10);
         painter.drawPath(hook);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
+        painter.setBrush(symbol);
         painter.drawEllipse(QRectF(6.9, 11.3, 2.2, 2.2));
         break;
     }
     }
     return icon;
-}
-
-QColor markColour(CheckMark mark)
-{
-    switch (mark) {
-    case CheckMark::Match:
-        break;
-    case CheckMark::Mismatch:
-        return QColor(0xfd, 0xd8, 0xd8);
-    case CheckMark::Unchecked:
-        return QColor(0xfb, 0xee, 0xc1);
-    }
-    return {};
 }
 
 AnalysisCells::AnalysisCells(std::vector<CheckMark> marks, QObject* parent)
@@ -77,9 +77,9 @@ void AnalysisCells::initStyleOption(QStyleOptionViewItem* option, const QModelIn
     QStyledItemDelegate::initStyleOption(option, index);
     const auto row = static_cast<std::size_t>(index.row());
     if (row < marks_.size()) {
-        if (const QColor colour = markColour(marks_[row]); colour.isValid()) {
-            option->backgroundBrush = colour;
-            option->palette.setColor(QPalette::Text, Qt::black);
+        if (const auto colours = ::analysis::MarkRowColours(marks_[row])) {
+            option->backgroundBrush = toQColor(colours->background);
+            option->palette.setColor(QPalette::Text, toQColor(colours->text));
         }
     }
 }

@@ -14,10 +14,7 @@ namespace qt::analysis {
 /// mark, so that the mark does not rest on colour alone.
 QPixmap markIcon(::analysis::CheckMark mark);
 
-/// The background of a row of the check; invalid for a match.
-QColor markColour(::analysis::CheckMark mark);
-
-/// Draws the rows of the check in the colour of their marks, in list order.
+/// Draws the rows of the check in the colours of their marks, in list order.
 class AnalysisCells : public QStyledItemDelegate {
 public:
     explicit AnalysisCells(std::vector<::analysis::CheckMark> marks, QObject* parent);
