@@ -7,6 +7,7 @@
 #include "win32/analysis/ChargeChart.h"
 #include "win32/ids/ControlIds.h"
 #include "win32/mainwin/MainWindow.h"
+#include "win32/winapi/HighContrast.h"
 #include "win32/winapi/MessageBox.h"
 
 #include <commctrl.h>
@@ -28,6 +29,19 @@ const std::vector<std::string> kStatement{
     "01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/04",
     "02,ご請求金額,\"1,000\"",
     "10,電話サービス,3,0:10:00,200",
+    "12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
+    "12,03-1111-2222,2003/04/01,09:00:00,03-0263-1150,東京,2:00,10,市内",
+    "12,03-1111-2222,2003/04/04,10:00:00,090-0071-4415,携帯電話,3:00,80,携帯",
+    "20,ダイヤルアップ接続サービス,1,0:30:00,610",
+    "22,user01,2003/04/03,21:00:00,,,30:00,610",
+};
+
+// The same rows under a summary that adds up, but for a time written as
+// minutes, which the check of the calls' time cannot read.
+const std::vector<std::string> kStatementWithAnUnreadableTime{
+    "01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/04",
+    "02,ご請求金額,820",
+    "10,電話サービス,3,10:00,210",
     "12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
     "12,03-1111-2222,2003/04/01,09:00:00,03-0263-1150,東京,2:00,10,市内",
     "12,03-1111-2222,2003/04/04,10:00:00,090-0071-4415,携帯電話,3:00,80,携帯",
@@ -409,6 +423,146 @@ TEST_F(AnalysisWindowTest, ASortShowsItsArrowAndCtrlFFindsInTheShownPagesListOrT
     PressKey(window_, lvwCheck, VK_F3, false);
     ASSERT_GE(FocusedRow(lvwCheck), 0);
     EXPECT_EQ(RowTexts(lvwCheck, FocusedRow(lvwCheck)).front(), "総通話料金");
+}
+
+} // namespace
+
+namespace {
+
+// What the window answers the check's custom draw at a stage, and the colours
+// it leaves in draw.
+struct CustomDraw {
+    LRESULT answer = 0;
+    COLORREF text = CLR_DEFAULT;
+    COLORREF background = CLR_DEFAULT;
+};
+
+CustomDraw CheckDraw(HWND frmAnalysis, DWORD stage, int row)
+{
+    NMLVCUSTOMDRAW draw{};
+    draw.nmcd.hdr.hwndFrom = GetDlgItem(frmAnalysis, IDC_lvwCheck);
+    draw.nmcd.hdr.idFrom = IDC_lvwCheck;
+    draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+    draw.nmcd.dwDrawStage = stage;
+    draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(row);
+    draw.clrText = CLR_DEFAULT;
+    draw.clrTextBk = CLR_DEFAULT;
+    const LRESULT answer = SendMessageW(frmAnalysis, WM_NOTIFY, IDC_lvwCheck, reinterpret_cast<LPARAM>(&draw));
+    return {answer, draw.clrText, draw.clrTextBk};
+}
+
+int ImageOf(HWND list, int row)
+{
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    return item.iImage;
+}
+
+// A pixel of an image, drawn on white.
+COLORREF ImagePixel(HIMAGELIST images, int image, int x, int y)
+{
+    int width = 0;
+    int height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT whole{0, 0, width, height};
+    FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    ImageList_Draw(images, image, dc, 0, 0, ILD_NORMAL);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+TEST_F(AnalysisWindowTest, EachCheckRowIsDrawnInItsMarksColoursWithItsIcon)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    EXPECT_EQ(CheckDraw(frmAnalysis, CDDS_PREPAINT, 0).answer, CDRF_NOTIFYITEMDRAW);
+    // A mismatch in light red with black text; a match in the list's own colours.
+    const CustomDraw mismatch = CheckDraw(frmAnalysis, CDDS_ITEMPREPAINT, 2);
+    EXPECT_EQ(mismatch.background, RGB(0xfd, 0xd8, 0xd8));
+    EXPECT_EQ(mismatch.text, RGB(0x00, 0x00, 0x00));
+    EXPECT_EQ(CheckDraw(frmAnalysis, CDDS_ITEMPREPAINT, 6).background, RGB(0xfd, 0xd8, 0xd8));
+    const CustomDraw match = CheckDraw(frmAnalysis, CDDS_ITEMPREPAINT, 0);
+    EXPECT_EQ(match.background, CLR_DEFAULT);
+    EXPECT_EQ(match.text, CLR_DEFAULT);
+    // The icons in the first column: 0 a tick, 1 a cross, 2 a question mark.
+    std::vector<int> images;
+    for (int row = 0; row < win32test::RowCount(lvwCheck); ++row)
+        images.push_back(ImageOf(lvwCheck, row));
+    EXPECT_EQ(images, (std::vector<int>{0, 0, 1, 0, 0, 0, 1}));
+
+    open(kStatementWithAnUnreadableTime);
+    frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    ASSERT_EQ(RowTexts(lvwCheck, 1), (std::vector<std::string>{"電話 時間", "10:00", "0:10:00", "", "確認できません"}));
+    EXPECT_EQ(CheckDraw(frmAnalysis, CDDS_ITEMPREPAINT, 1).background, RGB(0xfb, 0xee, 0xc1));
+    EXPECT_EQ(CheckDraw(frmAnalysis, CDDS_ITEMPREPAINT, 2).background, CLR_DEFAULT);
+    EXPECT_EQ(ImageOf(lvwCheck, 1), 2);
+    EXPECT_EQ(ImageOf(lvwCheck, 2), 0);
+}
+
+TEST_F(AnalysisWindowTest, TheMarksIconsAreDrawnAtTheSystemsSmallIconSizeForEachDpi)
+{
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    ASSERT_TRUE(frmAnalysis);
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    struct Case {
+        UINT dpi;
+        int size; // the system's small icon at that dpi
+    };
+    for (const Case& c : {Case{96, 16}, Case{144, 24}, Case{192, 32}, Case{96, 16}}) {
+        RECT suggested{0, 0, 2000, 1600};
+        SendMessageW(frmAnalysis, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        auto* images = reinterpret_cast<HIMAGELIST>(SendMessageW(lvwCheck, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+        ASSERT_TRUE(images) << c.dpi;
+        int width = 0;
+        int height = 0;
+        ImageList_GetIconSize(images, &width, &height);
+        EXPECT_EQ(width, c.size) << c.dpi;
+        EXPECT_EQ(height, c.size) << c.dpi;
+        EXPECT_EQ(ImageList_GetImageCount(images), 3) << c.dpi;
+        // Drawn for the size, not scaled: the circles' colour a sixteenth in
+        // from the left edge's middle, and white at the middle of the cross.
+        const int middle = c.size / 2;
+        EXPECT_EQ(ImagePixel(images, 1, c.size * 3 / 16, middle), RGB(0xc6, 0x28, 0x28)) << c.dpi;
+        EXPECT_EQ(ImagePixel(images, 1, middle, middle), RGB(0xff, 0xff, 0xff)) << c.dpi;
+        EXPECT_EQ(ImagePixel(images, 2, c.size * 3 / 16, middle), RGB(0x8a, 0x6d, 0x00)) << c.dpi;
+        // The tick: green at its corner, the background outside the circle's place.
+        EXPECT_EQ(ImagePixel(images, 0, c.size * 13 / 32, c.size * 3 / 4), RGB(0x1e, 0x7b, 0x34)) << c.dpi;
+        EXPECT_EQ(ImagePixel(images, 0, 0, 0), RGB(0xff, 0xff, 0xff)) << c.dpi;
+        EXPECT_EQ(ImagePixel(images, 1, 0, 0), RGB(0xff, 0xff, 0xff)) << c.dpi;
+    }
+}
+
+TEST_F(AnalysisWindowTest, UnderHighContrastTheRowsKeepTheSystemsColoursAndTheirIcons)
+{
+    win32::winapi::SetHighContrastHandler([] { return true; });
+    open(kStatement);
+    HWND frmAnalysis = openAnalysis();
+    const CustomDraw prepaint = frmAnalysis ? CheckDraw(frmAnalysis, CDDS_PREPAINT, 0) : CustomDraw{};
+    const CustomDraw mismatch = frmAnalysis ? CheckDraw(frmAnalysis, CDDS_ITEMPREPAINT, 2) : CustomDraw{};
+    win32::winapi::SetHighContrastHandler({});
+
+    ASSERT_TRUE(frmAnalysis);
+    EXPECT_EQ(prepaint.answer, CDRF_DODEFAULT);
+    EXPECT_EQ(mismatch.background, CLR_DEFAULT);
+    EXPECT_EQ(mismatch.text, CLR_DEFAULT);
+    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
+    EXPECT_EQ(ImageOf(lvwCheck, 2), 1);
+    EXPECT_EQ(RowTexts(lvwCheck, 2).back(), "不一致");
 }
 
 } // namespace

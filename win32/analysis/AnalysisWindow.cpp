@@ -3,13 +3,16 @@
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisTexts.h"
 #include "analysis/DailyCharges.h"
+#include "analysis/MarkColours.h"
 #include "forms/Forms.h"
 #include "win32/analysis/ChargeChart.h"
+#include "win32/analysis/MarkIcons.h"
 #include "win32/details/ListSortDriver.h"
 #include "win32/details/RowsText.h"
 #include "win32/find/ListFinder.h"
 #include "win32/winapi/Clipboard.h"
 #include "win32/winapi/FormControls.h"
+#include "win32/winapi/HighContrast.h"
 #include "win32/winapi/ListViewText.h"
 #include "win32/winapi/ListViewTips.h"
 #include "win32/winapi/Twips.h"
@@ -43,6 +46,11 @@ std::vector<std::vector<std::u16string>> BreakdownRows(const ::analysis::Breakdo
     return rows;
 }
 
+COLORREF ColourRef(::analysis::Rgb colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
 bool KeyDown(int key)
 {
     return (GetKeyState(key) & 0x8000) != 0;
@@ -62,6 +70,8 @@ AnalysisWindow::~AnalysisWindow()
 {
     if (font_)
         DeleteObject(font_);
+    if (markIcons_)
+        ImageList_Destroy(markIcons_);
 }
 
 AnalysisWindow* AnalysisWindow::Open(
@@ -142,6 +152,8 @@ LRESULT AnalysisWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         List* list = FindList(header->hwndFrom);
         if (!list)
             break;
+        if (header->code == NM_CUSTOMDRAW && list == &lists_.front())
+            return CheckCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
         if (header->code == NM_SETFOCUS)
             lastList_ = list->window;
         if (header->code == LVN_COLUMNCLICK) {
@@ -175,9 +187,19 @@ void AnalysisWindow::CreateControls()
     SetWindowTextW(lblCompleteness_, winapi::Wide(::analysis::CheckSentence(result)).c_str());
 
     std::vector<std::vector<std::u16string>> checkRows;
-    for (const ::analysis::CheckItem& item : result.check)
+    for (const ::analysis::CheckItem& item : result.check) {
         checkRows.push_back(::analysis::CheckCells(item));
-    AddList(FormControl("lvwCheck"), checkRows, false);
+        marks_.push_back(::analysis::MarkOf(item));
+    }
+    HWND lvwCheck = AddList(FormControl("lvwCheck"), checkRows, false).window;
+    // The check keeps its order, so that a row's place names its mark.
+    for (std::size_t row = 0; row < marks_.size(); ++row) {
+        LVITEMW item{};
+        item.mask = LVIF_IMAGE;
+        item.iItem = static_cast<int>(row);
+        item.iImage = MarkImage(marks_[row]);
+        SendMessageW(lvwCheck, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
 
     const forms::Control& tabs = FormControl("tabBreakdowns");
     tabBreakdowns_ = CreateWindowExW(0, WC_TABCONTROLW, winapi::Wide(tabs.accessibleName).c_str(),
@@ -230,9 +252,11 @@ void AnalysisWindow::CreateControls()
 AnalysisWindow::List& AnalysisWindow::AddList(
     const forms::Control& control, const std::vector<std::vector<std::u16string>>& rows, bool sortable)
 {
+    // The window destroys the check's icons itself, at each change of dpi too.
     HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, winapi::Wide(control.accessibleName).c_str(),
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | (sortable ? 0 : LVS_NOSORTHEADER), 0, 0,
-        0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(winapi::ControlId(control))),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS
+            | (sortable ? 0 : LVS_NOSORTHEADER),
+        0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(winapi::ControlId(control))),
         GetModuleHandleW(nullptr), nullptr);
     // A first cell cut by its column unfolds whole while the pointer rests on it.
     constexpr DWORD kStyles = LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP;
@@ -287,6 +311,12 @@ void AnalysisWindow::SetDpi(UINT dpi)
         for (std::size_t i = 0; i < list.columns.size(); ++i)
             SendMessageW(list.window, LVM_SETCOLUMNWIDTH, i, winapi::Twips(list.columns[i].width, dpi));
     }
+    // The marks' icons, drawn afresh at the system's small-icon size.
+    HIMAGELIST icons = CreateMarkIcons(winapi::SmallIconSize(dpi));
+    SendMessageW(lists_.front().window, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
+    if (markIcons_)
+        ImageList_Destroy(markIcons_);
+    markIcons_ = icons;
     winapi::SetWindowIcons(window_, winapi::IconId(kForm.icon), dpi);
     winapi::SetClientSizeTwips(window_, kForm.clientWidth, kForm.clientHeight, dpi);
     LayOut();
@@ -415,6 +445,23 @@ HWND AnalysisWindow::FindTarget() const
     const bool shown = page >= 0 && static_cast<std::size_t>(page) < pages_.size()
         && pages_[static_cast<std::size_t>(page)] == lastList_;
     return lastList_ && (lastList_ == check || shown) ? lastList_ : check;
+}
+
+// Under high contrast the rows keep the system's colours: the icon and the
+// word still tell the marks apart.
+LRESULT AnalysisWindow::CheckCustomDraw(NMLVCUSTOMDRAW& draw) const
+{
+    if (winapi::HighContrast())
+        return CDRF_DODEFAULT;
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw.nmcd.dwItemSpec < marks_.size()) {
+        if (const auto colours = ::analysis::MarkRowColours(marks_[draw.nmcd.dwItemSpec])) {
+            draw.clrTextBk = ColourRef(colours->background);
+            draw.clrText = ColourRef(colours->text);
+        }
+    }
+    return CDRF_DODEFAULT;
 }
 
 void AnalysisWindow::CopySelectedRows(HWND list) const

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "analysis/AnalysisTexts.h"
 #include "forms/Form.h"
 #include "sortrules/SortRules.h"
 #include "statement/StatementReader.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <functional>
 #include <memory>
@@ -23,7 +26,8 @@ class ListFinder;
 namespace win32::analysis {
 
 /// frmAnalysis: whether the statement adds up (the check of its subtotals and
-/// total against the sums of its rows) and where the money went, on the pages
+/// total against the sums of its rows, each row with its mark's icon and,
+/// but under high contrast, its colours) and where the money went, on the pages
 /// of a tab control: the chart of the charge per day and the calls per day,
 /// area, kind and number called and the connections per day as lists that
 /// sort on a header click as the detail lists do. A sizable window without
@@ -70,6 +74,8 @@ private:
     List* FindList(HWND window);
     void ListViewColumnClick(List& list, int column);
     void CopySelectedRows(HWND list) const;
+    /// Draws each row of the check in the colours of its mark.
+    LRESULT CheckCustomDraw(NMLVCUSTOMDRAW& draw) const;
     /// The list that Find goes through.
     HWND FindTarget() const;
 
@@ -81,6 +87,8 @@ private:
     HWND tabBreakdowns_ = nullptr;
     std::vector<HWND> pages_; // in tab order
     std::vector<List> lists_; // lvwCheck first, then the breakdown lists
+    std::vector<::analysis::CheckMark> marks_; // of the check's rows, in order
+    HIMAGELIST markIcons_ = nullptr;
     HWND lastList_ = nullptr; // the list last in the focus or shown on its page
     std::unique_ptr<find::ListFinder> finder_;
     HFONT font_ = nullptr;

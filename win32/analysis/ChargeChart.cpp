@@ -3,6 +3,7 @@
 #include "analysis/AnalysisTexts.h"
 #include "forms/Forms.h"
 #include "viewer/ChargeChart.h"
+#include "win32/winapi/HighContrast.h"
 #include "win32/winapi/Twips.h"
 #include "win32/winapi/WideText.h"
 #include "win32/winapi/WindowFont.h"
@@ -27,13 +28,6 @@ std::u16string_view ChartTitle()
     return forms::FindControl(forms::frmAnalysis, "chtChargeByDay")->caption;
 }
 
-bool HighContrast()
-{
-    HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)
-        && (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
 // The fill of each series: two colours apart in lightness as well as hue, and
 // under high contrast the system's highlight and a hatch in the text colour.
 struct SeriesBrushes {
@@ -41,7 +35,7 @@ struct SeriesBrushes {
     HBRUSH connections;
     SeriesBrushes()
     {
-        if (HighContrast()) {
+        if (winapi::HighContrast()) {
             calls = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
             connections = CreateHatchBrush(HS_DIAGCROSS, GetSysColor(COLOR_WINDOWTEXT));
         } else {
