@@ -41,18 +41,30 @@ public:
     /// Clicks a button or a menu command of the main window.
     virtual void Click(std::string_view control) = 0;
 
-    /// Whether this front end has the totals window (frmAnalysis) yet.
-    virtual bool HasAnalysisWindow() const = 0;
     /// Whether frmTel, frmDup or frmAnalysis is open.
     virtual bool IsOpen(std::string_view window) const = 0;
 
-    /// The cells of a 1-based column of an open detail window's list, top to bottom.
-    virtual std::vector<std::string> Column(std::string_view window, int column) const = 0;
-    /// Clicks the header of a 1-based column of an open detail window's list.
-    virtual void ClickHeader(std::string_view window, int column) = 0;
-    /// Selects these rows (0-based) of an open detail window's list and
-    /// copies them as Ctrl+C does: what the clipboard then holds.
-    virtual std::string Copy(std::string_view window, const std::vector<int>& rows) = 0;
+    // A list is named by its window for a detail window (frmTel, frmDup) and
+    // by its own name for one of the totals window (lvwCheck, lvwTelByArea ...).
+
+    /// The cells of a 1-based column of an open list, top to bottom.
+    virtual std::vector<std::string> Column(std::string_view list, int column) const = 0;
+    /// Clicks the header of a 1-based column of an open list, its page shown first.
+    virtual void ClickHeader(std::string_view list, int column) = 0;
+    /// Selects these rows (0-based) of an open list and copies them as Ctrl+C
+    /// does: what the clipboard then holds.
+    virtual std::string Copy(std::string_view list, const std::vector<int>& rows) = 0;
+
+    /// The text of a label of the open totals window (lblCompleteness).
+    virtual std::string AnalysisText(std::string_view label) const = 0;
+    /// The tabs of the open totals window's tab strip, left to right.
+    virtual std::vector<std::string> AnalysisTabs() const = 0;
+    /// The cells of the open totals window's check, a row at a time.
+    virtual std::vector<std::vector<std::string>> CheckRows() const = 0;
+    /// The mark each row of the check shows by its icon: "Match", "Mismatch"
+    /// or "Unchecked".
+    virtual std::vector<std::string> CheckMarks() const = 0;
+
     /// How this front end's clipboard ends a line of text.
     virtual std::string LineEnd() const = 0;
 };

@@ -1,6 +1,8 @@
-// frmAnalysis on Windows: opened from the main window's View menu, the check,
-// the pages of the tab control, sorting and copying the lists, the keys of a
-// tab dialog and the chart.
+// frmAnalysis on Windows: what only this front end has, the window's frame
+// and layout, the pages of the tab control and the keys of a tab dialog, the
+// sort arrow and Find, the colours and icons of the check's marks, and the
+// chart, at each dpi (what both front ends share is stated in
+// tests/viewer/behaviours/).
 #include "win32/analysis/AnalysisWindow.h"
 #include "statement/Model.h"
 #include "tests/win32/WindowTestSupport.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-using win32test::ColumnTexts;
 using win32test::RowTexts;
 using win32test::WindowTextOf;
 
@@ -78,19 +79,6 @@ BOOL CALLBACK CollectTooltip(HWND window, LPARAM tooltips)
     return TRUE;
 }
 
-std::string ClipboardText()
-{
-    std::string copied;
-    if (OpenClipboard(nullptr)) {
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            copied = win32test::Utf8(static_cast<const wchar_t*>(GlobalLock(data)));
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
-    }
-    return copied;
-}
-
 class AnalysisWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -113,8 +101,6 @@ protected:
         win32test::PumpMessages();
     }
 
-    UINT menuState() const { return GetMenuState(GetMenu(window_.window()), IDC_mnuAnalysis, MF_BYCOMMAND); }
-
     HWND openAnalysis()
     {
         SendMessageW(window_.window(), WM_COMMAND, MAKEWPARAM(IDC_mnuAnalysis, 0), 0);
@@ -130,11 +116,9 @@ protected:
     std::vector<std::wstring> messages_;
 };
 
-TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsReadAndBringsAnOpenOneForward)
+TEST_F(AnalysisWindowTest, TheViewMenuOpensAWindowOfItsOwnAndBringsAnOpenOneForward)
 {
-    EXPECT_TRUE(menuState() & MF_GRAYED);
     open(kStatement);
-    EXPECT_FALSE(menuState() & MF_GRAYED);
     HWND frmAnalysis = openAnalysis();
     ASSERT_TRUE(frmAnalysis);
     EXPECT_EQ(WindowTextOf(frmAnalysis), "集計");
@@ -142,46 +126,24 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsReadAndBring
     EXPECT_TRUE(GetWindowLongPtrW(frmAnalysis, GWL_STYLE) & WS_THICKFRAME);
     EXPECT_EQ(openAnalysis(), frmAnalysis);
 
-    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
-    ASSERT_EQ(win32test::RowCount(lvwCheck), 7);
-    EXPECT_EQ(RowTexts(lvwCheck, 0), (std::vector<std::string>{"電話 回数", "3", "3", "0", "一致"}));
-    EXPECT_EQ(RowTexts(lvwCheck, 1), (std::vector<std::string>{"電話 時間", "0:10:00", "0:10:00", "0", "一致"}));
-    EXPECT_EQ(RowTexts(lvwCheck, 2), (std::vector<std::string>{"電話 料金", "200", "210", "-10", "不一致"}));
-    EXPECT_EQ(RowTexts(lvwCheck, 6), (std::vector<std::string>{"総通話料金", "1,000", "820", "+180", "不一致"}));
-    // The sentence above the check says what does not add up, a line each.
-    const std::string sentence = WindowTextOf(control(frmAnalysis, IDC_lblCompleteness));
-    EXPECT_EQ(sentence.substr(0, sentence.find('\n')), "明細書の値と明細の合計が合わない項目が 2 つあります。");
-    EXPECT_NE(sentence.find("\n電話 料金: "), std::string::npos) << sentence;
-    EXPECT_NE(sentence.find("\n総通話料金: "), std::string::npos) << sentence;
+    // The sentence above the check takes a line for each item that differs.
     const RECT label = win32test::RectInParent(control(frmAnalysis, IDC_lblCompleteness));
     EXPECT_GE(label.bottom - label.top, 3 * 12) << "three lines of 9 points";
-    EXPECT_EQ(win32test::RectInParent(lvwCheck).top - label.bottom, 7); // as the form has them
+    EXPECT_EQ(
+        win32test::RectInParent(control(frmAnalysis, IDC_lvwCheck)).top - label.bottom, 7); // as the form has them
 }
 
-TEST_F(AnalysisWindowTest, EachPageHasItsTabInOrderAndOnlyTheChosenOneShows)
+TEST_F(AnalysisWindowTest, OnlyTheChosenPageShowsAndTheKeysOfATabDialogMoveThroughThePages)
 {
     open(kStatement);
     HWND frmAnalysis = openAnalysis();
     ASSERT_TRUE(frmAnalysis);
     HWND tabs = control(frmAnalysis, IDC_tabBreakdowns);
-    const std::vector<std::pair<int, std::string>> pages{{IDC_chtChargeByDay, "日別の料金"},
-        {IDC_lvwTelByDay, "電話 日別"}, {IDC_lvwTelByArea, "電話 地域別"}, {IDC_lvwTelByKind, "電話 区分別"},
-        {IDC_lvwTelByNumber, "電話 通話先別"}, {IDC_lvwDupByDay, "ダイヤルアップ 日別"}};
+    const std::vector<int> pages{
+        IDC_chtChargeByDay, IDC_lvwTelByDay, IDC_lvwTelByArea, IDC_lvwTelByKind, IDC_lvwTelByNumber, IDC_lvwDupByDay};
     ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(pages.size()));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        wchar_t text[64] = {};
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        item.cchTextMax = 63;
-        SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
-        EXPECT_EQ(win32test::Utf8(text), pages[i].second);
-        EXPECT_EQ(IsWindowVisible(control(frmAnalysis, pages[i].first)) != FALSE, i == 0) << pages[i].second;
-    }
-    EXPECT_EQ(
-        ColumnTexts(control(frmAnalysis, IDC_lvwTelByDay), 1), (std::vector<std::string>{"2003/04/01", "2003/04/04"}));
-    EXPECT_EQ(RowTexts(control(frmAnalysis, IDC_lvwDupByDay), 0),
-        (std::vector<std::string>{"2003/04/03", "1", "0:30:00", "610"}));
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(IsWindowVisible(control(frmAnalysis, pages[i])) != FALSE, i == 0) << i;
 
     // The keys of a tab dialog, wherever the focus is in the window.
     HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
@@ -207,80 +169,16 @@ TEST_F(AnalysisWindowTest, EachPageHasItsTabInOrderAndOnlyTheChosenOneShows)
     EXPECT_EQ(GetFocus(), control(frmAnalysis, IDC_lvwDupByDay));
 }
 
-TEST_F(AnalysisWindowTest, AHeaderClickSortsByTheColumnsKindAndASecondClickReverses)
-{
-    open(kStatement);
-    HWND frmAnalysis = openAnalysis();
-    ASSERT_TRUE(frmAnalysis);
-    HWND lvwTelByArea = control(frmAnalysis, IDC_lvwTelByArea);
-    EXPECT_EQ(ColumnTexts(lvwTelByArea, 1), (std::vector<std::string>{"大阪", "携帯電話", "東京"})); // by charge
-    win32test::ClickHeader(lvwTelByArea, 3); // 時間, read as hours:mm:ss
-    EXPECT_EQ(ColumnTexts(lvwTelByArea, 3), (std::vector<std::string>{"0:02:00", "0:03:00", "0:05:00"}));
-    win32test::ClickHeader(lvwTelByArea, 3);
-    EXPECT_EQ(ColumnTexts(lvwTelByArea, 3), (std::vector<std::string>{"0:05:00", "0:03:00", "0:02:00"}));
-    win32test::ClickHeader(lvwTelByArea, 4); // 料金, as numbers
-    EXPECT_EQ(ColumnTexts(lvwTelByArea, 4), (std::vector<std::string>{"10", "80", "120"}));
-    win32test::ClickHeader(lvwTelByArea, 1); // the key, as text in code page 932's order
-    EXPECT_EQ(ColumnTexts(lvwTelByArea, 1), (std::vector<std::string>{"大阪", "携帯電話", "東京"}));
-
-    // The check keeps its order: its headers do not sort.
-    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
-    win32test::ClickHeader(lvwCheck, 1);
-    EXPECT_EQ(RowTexts(lvwCheck, 0).front(), "電話 回数");
-}
-
-TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsWithTheirHeader)
-{
-    open(kStatement);
-    HWND frmAnalysis = openAnalysis();
-    ASSERT_TRUE(frmAnalysis);
-    HWND lvwCheck = control(frmAnalysis, IDC_lvwCheck);
-    LVITEMW item{};
-    item.stateMask = LVIS_SELECTED;
-    item.state = LVIS_SELECTED;
-    SendMessageW(lvwCheck, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&item));
-    SendMessageW(lvwCheck, LVM_SETITEMSTATE, 6, reinterpret_cast<LPARAM>(&item));
-    PressKey(window_, lvwCheck, 'C', true);
-    EXPECT_EQ(ClipboardText(),
-        "項目\t明細書の値\t明細の合計\t差 (明細書 − 明細)\t判定\r\n"
-        "電話 料金\t200\t210\t-10\t不一致\r\n"
-        "総通話料金\t1,000\t820\t+180\t不一致\r\n");
-}
-
-TEST_F(AnalysisWindowTest, AReadAndClosingTheMainWindowCloseIt)
-{
-    open(kStatement);
-    ASSERT_TRUE(openAnalysis());
-    open({"12,03-1111-2222,2003/04/02,09:00:00,06-6123-4567,大阪,1:00,80,県外"});
-    EXPECT_EQ(window_.analysisWindow(), nullptr);
-    EXPECT_EQ(win32test::FindThreadWindow(L"集計"), nullptr);
-
-    // The next opening shows the new file.
-    HWND frmAnalysis = openAnalysis();
-    ASSERT_TRUE(frmAnalysis);
-    EXPECT_EQ(ColumnTexts(control(frmAnalysis, IDC_lvwTelByArea), 1), std::vector<std::string>{"大阪"});
-
-    SendMessageW(window_.window(), WM_CLOSE, 0, 0);
-    win32test::PumpMessages();
-    EXPECT_EQ(win32test::FindThreadWindow(L"集計"), nullptr);
-}
-
-TEST_F(AnalysisWindowTest, AFailedReadShowsTheWindowAsIncompleteWithEveryLineOfItsText)
+TEST_F(AnalysisWindowTest, ASentenceLongerThanItsPlaceGrowsTheLabelAndMovesTheCheckDown)
 {
     open({"12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
         "12,03-1111-2222,2003/04/01,25:00:00,03-0263-1150,東京,2:00,10,市内"});
     ASSERT_EQ(messages_.size(), 1u);
     HWND frmAnalysis = openAnalysis();
     ASSERT_TRUE(frmAnalysis);
-    HWND label = control(frmAnalysis, IDC_lblCompleteness);
-    const std::string text = WindowTextOf(label);
-    EXPECT_NE(text.find("最後まで読めなかった"), std::string::npos) << text;
-    EXPECT_NE(text.find("25:00:00"), std::string::npos) << text;
-    EXPECT_EQ(RowTexts(control(frmAnalysis, IDC_lvwCheck), 0),
-        (std::vector<std::string>{"電話 回数", "(記載なし)", "1", "", "確認できません"}));
-    // The text wraps to more lines than the form's place holds: the label
-    // grows, and the check moves down below it.
-    const RECT labelRect = win32test::RectInParent(label);
+    // The text of a failed load wraps to more lines than the form's place
+    // holds: the label grows, and the check moves down below it.
+    const RECT labelRect = win32test::RectInParent(control(frmAnalysis, IDC_lblCompleteness));
     const RECT check = win32test::RectInParent(control(frmAnalysis, IDC_lvwCheck));
     EXPECT_GT(labelRect.bottom - labelRect.top, 17);
     EXPECT_EQ(check.top - labelRect.bottom, 7); // as the form has them

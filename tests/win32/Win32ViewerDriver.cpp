@@ -1,8 +1,12 @@
 // The shared behaviours' driver for the Windows viewer's windows, in this
 // process under Wine.
+#include "analysis/AnalysisTexts.h"
+#include "forms/Forms.h"
 #include "statement/Model.h"
 #include "tests/support/ViewerDriver.h"
 #include "tests/win32/WindowTestSupport.h"
+#include "win32/analysis/AnalysisWindow.h"
+#include "win32/analysis/MarkIcons.h"
 #include "win32/details/DupWindow.h"
 #include "win32/details/TelWindow.h"
 #include "win32/mainwin/MainWindow.h"
@@ -10,6 +14,7 @@
 #include "win32/winapi/MessageBox.h"
 #include "win32/winapi/OpenFileDialog.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -93,8 +98,6 @@ public:
         }
     }
 
-    bool HasAnalysisWindow() const override { return true; }
-
     bool IsOpen(std::string_view window) const override
     {
         if (window == "frmAnalysis") {
@@ -115,6 +118,8 @@ public:
     {
         const HWND list = ListOf(window);
         ASSERT_TRUE(list) << std::string(window) << " is not open";
+        if (window.starts_with("lvw"))
+            ShowPage(window);
         win32test::ClickHeader(list, column);
     }
 
@@ -158,6 +163,61 @@ public:
         return text;
     }
 
+    std::string AnalysisText(std::string_view label) const override
+    {
+        return win32test::WindowTextOf(AnalysisControl(label));
+    }
+
+    std::vector<std::string> AnalysisTabs() const override
+    {
+        std::vector<std::string> texts;
+        HWND tabs = AnalysisControl("tabBreakdowns");
+        const int count = tabs ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[128] = {};
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text;
+            item.cchTextMax = 127;
+            SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            texts.push_back(win32test::Utf8(text));
+        }
+        return texts;
+    }
+
+    std::vector<std::vector<std::string>> CheckRows() const override
+    {
+        std::vector<std::vector<std::string>> rows;
+        if (HWND list = AnalysisControl("lvwCheck")) {
+            for (int row = 0; row < win32test::RowCount(list); ++row)
+                rows.push_back(win32test::RowTexts(list, row));
+        }
+        return rows;
+    }
+
+    std::vector<std::string> CheckMarks() const override
+    {
+        using ::analysis::CheckMark;
+        const std::pair<CheckMark, const char*> marks[]
+            = {{CheckMark::Match, "Match"}, {CheckMark::Mismatch, "Mismatch"}, {CheckMark::Unchecked, "Unchecked"}};
+        std::vector<std::string> names;
+        HWND list = AnalysisControl("lvwCheck");
+        for (int row = 0; list && row < win32test::RowCount(list); ++row) {
+            LVITEMW item{};
+            item.mask = LVIF_IMAGE;
+            item.iItem = row;
+            item.iImage = -1;
+            SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            std::string name = "no icon";
+            for (const auto& [mark, markName] : marks) {
+                if (item.iImage == win32::analysis::MarkImage(mark))
+                    name = markName;
+            }
+            names.push_back(name);
+        }
+        return names;
+    }
+
     std::string LineEnd() const override { return "\r\n"; }
 
 private:
@@ -169,8 +229,37 @@ private:
         win32test::PumpMessages();
     }
 
+    // Shows the page of the totals window that holds a list, as a click on
+    // its tab does: the tab whose text is the page's caption.
+    void ShowPage(std::string_view list)
+    {
+        HWND tabs = AnalysisControl("tabBreakdowns");
+        const forms::Control* page = forms::FindControl(forms::frmAnalysis, list);
+        if (!tabs || !page)
+            return;
+        const std::vector<std::string> texts = AnalysisTabs();
+        const std::u16string_view caption = page->caption;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (win32test::Wide(texts[i]) != std::wstring(caption.begin(), caption.end()))
+                continue;
+            SendMessageW(tabs, TCM_SETCURSEL, i, 0);
+            NMHDR change{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGE)};
+            SendMessageW(GetParent(tabs), WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+            win32test::PumpMessages();
+        }
+    }
+
+    HWND AnalysisControl(std::string_view name) const
+    {
+        const win32::analysis::AnalysisWindow* analysis = window_.analysisWindow();
+        return analysis && IsWindow(analysis->window()) ? GetDlgItem(analysis->window(), win32::winapi::ControlId(name))
+                                                        : nullptr;
+    }
+
     HWND ListOf(std::string_view window) const
     {
+        if (window.starts_with("lvw"))
+            return AnalysisControl(window);
         auto& windows = const_cast<win32::mainwin::MainWindow&>(window_).detailWindows();
         if (window == "frmTel")
             return windows.telWindow() ? windows.telWindow()->listView() : nullptr;

@@ -1,3 +1,7 @@
+// frmAnalysis on Linux: what only this front end has, the menu and the
+// window's layout, the widths and alignments of its lists, the colours and
+// icons of the check's marks, tooltips, the chart, Find and the keys of a tab
+// dialog (what both front ends share is stated in tests/viewer/behaviours/).
 #include "qt/mainwin/MainWindow.h"
 #include "qt/resources/Resources.h"
 #include "qt/winapi/FormControls.h"
@@ -8,10 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QDialog>
 #include <QGraphicsSimpleTextItem>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,27 +67,12 @@ QWidget* OpenWindow(const char* name)
     return nullptr;
 }
 
-QStringList Column(const qt::winapi::ListView* list, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < list->ItemCount(); ++row)
-        texts << list->ItemText(row, column);
-    return texts;
-}
-
 QStringList Row(const qt::winapi::ListView* list, int row)
 {
     QStringList texts;
     for (int column = 0; column < list->model()->columnCount(); ++column)
         texts << list->ItemText(row, column);
     return texts;
-}
-
-void ClickHeader(qt::winapi::ListView* list, int column)
-{
-    QHeaderView* header = list->header();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
 class AnalysisWindowTest : public ::testing::Test {
@@ -118,7 +105,7 @@ protected:
     QStringList messages_;
 };
 
-TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
+TEST_F(AnalysisWindowTest, TheViewMenuOpensAWindowOfItsOwnWithEveryControlNamed)
 {
     auto* mnuView = window_.findChild<QMenu*>(QStringLiteral("mnuView"));
     ASSERT_NE(mnuView, nullptr);
@@ -128,7 +115,6 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
     EXPECT_EQ(menus[1], mnuView->menuAction()); // between File and Help
     ASSERT_NE(menuItem(), nullptr);
     EXPECT_EQ(menuItem()->text(), QStringLiteral("集計(&S)..."));
-    EXPECT_FALSE(menuItem()->isEnabled());
 
     open(QStringLiteral("april.csv"), kStatement);
     ASSERT_TRUE(menuItem()->isEnabled());
@@ -149,14 +135,6 @@ TEST_F(AnalysisWindowTest, TheViewMenuOpensTheWindowOnceAStatementIsLoaded)
         ASSERT_NE(control, nullptr) << name;
         EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
     }
-
-    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
-    ASSERT_EQ(lvwCheck->ItemCount(), 7);
-    EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "3", "3", "0", "一致"}));
-    EXPECT_EQ(Row(lvwCheck, 1), (QStringList{"電話 時間", "0:10:00", "0:10:00", "0", "一致"}));
-    EXPECT_EQ(Row(lvwCheck, 2), (QStringList{"電話 料金", "200", "210", "-10", "不一致"}));
-    EXPECT_EQ(Row(lvwCheck, 6), (QStringList{"総通話料金", "1,000", "820", "+180", "不一致"}));
-    EXPECT_TRUE(messages_.isEmpty());
 }
 
 // In layout pixels (96 to the inch, 15 twips to a pixel), which Qt scales to
@@ -227,7 +205,7 @@ TEST_F(AnalysisWindowTest, TheControlsSitWhereTheFormPlacesThemAndTheTabsFollowT
             {"tabBreakdowns", QRect(8, 184, 784, 408)}, {"lvwTelByArea", QRect(2, 24, 780, 382)}});
 }
 
-TEST_F(AnalysisWindowTest, EachListHasItsHeadersWidthsAndAlignmentsAndEachPageItsTab)
+TEST_F(AnalysisWindowTest, EachListHasItsHeadersWidthsAndAlignmentsAndEachPageItsPlace)
 {
     open(QStringLiteral("april.csv"), kStatement);
     QWidget* frmAnalysis = openAnalysis();
@@ -269,14 +247,11 @@ TEST_F(AnalysisWindowTest, EachListHasItsHeadersWidthsAndAlignmentsAndEachPageIt
     }
 
     auto* tabs = frmAnalysis->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
-    const std::vector<std::pair<const char*, QString>> pages{{"chtChargeByDay", "日別の料金"},
-        {"lvwTelByDay", "電話 日別"}, {"lvwTelByArea", "電話 地域別"}, {"lvwTelByKind", "電話 区分別"},
-        {"lvwTelByNumber", "電話 通話先別"}, {"lvwDupByDay", "ダイヤルアップ 日別"}};
+    const std::vector<std::string> pages{
+        "chtChargeByDay", "lvwTelByDay", "lvwTelByArea", "lvwTelByKind", "lvwTelByNumber", "lvwDupByDay"};
     ASSERT_EQ(tabs->count(), static_cast<int>(pages.size()));
-    for (int i = 0; i < tabs->count(); ++i) {
-        EXPECT_EQ(tabs->widget(i)->objectName().toStdString(), pages[static_cast<std::size_t>(i)].first);
-        EXPECT_EQ(tabs->tabText(i), pages[static_cast<std::size_t>(i)].second);
-    }
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->widget(i)->objectName().toStdString(), pages[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(AnalysisWindowTest, TheChartHasABarForEveryDayOfThePeriod)
@@ -298,24 +273,7 @@ TEST_F(AnalysisWindowTest, TheChartHasABarForEveryDayOfThePeriod)
         (QList<qreal>{0, 0, 610, 0}));
 }
 
-TEST_F(AnalysisWindowTest, ALoadAndClosingTheMainWindowCloseIt)
-{
-    open(QStringLiteral("april.csv"), kStatement);
-    ASSERT_NE(openAnalysis(), nullptr);
-    open(QStringLiteral("calls.csv"), u"12,03-1111-2222,2003/04/02,09:00:00,06-6123-4567,大阪,1:00,80,県外\r\n");
-    EXPECT_EQ(OpenWindow("frmAnalysis"), nullptr);
-
-    // The next opening shows the new file.
-    QWidget* frmAnalysis = openAnalysis();
-    ASSERT_NE(frmAnalysis, nullptr);
-    auto* lvwTelByArea = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwTelByArea"));
-    EXPECT_EQ(Column(lvwTelByArea, 0), QStringList{"大阪"});
-
-    window_.close();
-    EXPECT_EQ(OpenWindow("frmAnalysis"), nullptr);
-}
-
-TEST_F(AnalysisWindowTest, AFailedLoadShowsTheWindowAsIncomplete)
+TEST_F(AnalysisWindowTest, ASentenceLongerThanItsPlaceGrowsTheLabelAndMovesTheCheckDown)
 {
     open(QStringLiteral("broken.csv"),
         u"12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外\r\n"
@@ -325,13 +283,11 @@ TEST_F(AnalysisWindowTest, AFailedLoadShowsTheWindowAsIncomplete)
     ASSERT_NE(frmAnalysis, nullptr);
     const auto* lblCompleteness = frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"));
     const QString text = lblCompleteness->text();
-    EXPECT_TRUE(text.contains(QStringLiteral("最後まで読めなかった"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("25:00:00"))) << text.toStdString();
     auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
-    EXPECT_EQ(Row(lvwCheck, 0), (QStringList{"電話 回数", "(記載なし)", "1", "", "確認できません"}));
 
-    // The text takes more lines than the label's place holds: every line
-    // shows, and the check and the tab strip move down, the check still whole.
+    // The text of a failed load takes more lines than the label's place
+    // holds: every line shows, and the check and the tab strip move down, the
+    // check still whole.
     const QRect wrapped = QFontMetrics(lblCompleteness->font())
                               .boundingRect(QRect(0, 0, lblCompleteness->width(), 1000), Qt::TextWordWrap, text);
     EXPECT_GT(wrapped.height(), 17);
@@ -341,46 +297,6 @@ TEST_F(AnalysisWindowTest, AFailedLoadShowsTheWindowAsIncomplete)
     const QWidget* tabs = frmAnalysis->findChild<QWidget*>(QStringLiteral("tabBreakdowns"));
     EXPECT_EQ(tabs->y(), lvwCheck->geometry().bottom() + 1 + 7);
     EXPECT_EQ(tabs->geometry().bottom() + 1, frmAnalysis->height() - 8);
-}
-
-TEST_F(AnalysisWindowTest, AHeaderClickSortsByTheColumnsKindAndASecondClickReverses)
-{
-    open(QStringLiteral("april.csv"), kStatement);
-    QWidget* frmAnalysis = openAnalysis();
-    ASSERT_NE(frmAnalysis, nullptr);
-    auto* tabs = frmAnalysis->findChild<QTabWidget*>(QStringLiteral("tabBreakdowns"));
-    auto* lvwTelByArea = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwTelByArea"));
-    tabs->setCurrentWidget(lvwTelByArea);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(lvwTelByArea));
-    EXPECT_EQ(Column(lvwTelByArea, 0), (QStringList{"大阪", "携帯電話", "東京"})); // by charge at first
-
-    ClickHeader(lvwTelByArea, 2); // 時間, read as hours:mm:ss
-    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"0:02:00", "0:03:00", "0:05:00"}));
-    ClickHeader(lvwTelByArea, 2);
-    EXPECT_EQ(Column(lvwTelByArea, 2), (QStringList{"0:05:00", "0:03:00", "0:02:00"}));
-    ClickHeader(lvwTelByArea, 3); // 料金, as numbers
-    EXPECT_EQ(Column(lvwTelByArea, 3), (QStringList{"10", "80", "120"}));
-    ClickHeader(lvwTelByArea, 0); // the key, as text
-    EXPECT_EQ(Column(lvwTelByArea, 0), (QStringList{"大阪", "携帯電話", "東京"}));
-}
-
-TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedRowsAsTabSeparatedText)
-{
-    open(QStringLiteral("april.csv"), kStatement);
-    QWidget* frmAnalysis = openAnalysis();
-    ASSERT_NE(frmAnalysis, nullptr);
-    auto* lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
-    QApplication::clipboard()->clear();
-    lvwCheck->setFocus();
-    lvwCheck->selectionModel()->select(
-        lvwCheck->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    lvwCheck->selectionModel()->select(
-        lvwCheck->model()->index(6, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QTest::keyClick(lvwCheck, Qt::Key_C, Qt::ControlModifier);
-    const QString expected = QStringLiteral("項目\t明細書の値\t明細の合計\t差 (明細書 − 明細)\t判定\n"
-                                            "電話 料金\t200\t210\t-10\t不一致\n"
-                                            "総通話料金\t1,000\t820\t+180\t不一致");
-    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), expected);
 }
 
 } // namespace
@@ -430,17 +346,11 @@ QColor CellBackground(qt::winapi::ListView* list, int row, int column)
         QPoint(static_cast<int>((cell.right() - 3) * ratio), static_cast<int>(cell.center().y() * ratio)));
 }
 
-TEST_F(AnalysisWindowTest, TheSentenceAboveTheCheckSaysWhatDiffersAndTheRowsAreMarked)
+TEST_F(AnalysisWindowTest, TheCheckRowsAreDrawnInTheirMarksColoursEachWithItsIcon)
 {
     open(QStringLiteral("april.csv"), kStatement);
     QWidget* frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
-    const auto* lblCompleteness = frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"));
-    EXPECT_EQ(lblCompleteness->text(),
-        QStringLiteral(
-            "明細書の値と明細の合計が合わない項目が 2 つあります。\n"
-            "電話 料金: 明細書の額が明細の合計より 10 円少ない。\n"
-            "総通話料金: 明細書の額が明細の合計より 180 円多い。(明細にない料金が請求されていることもあります。)"));
 
     // A mismatch in red and with a cross, a match in the list's own colour and
     // with a tick: the icons differ as well as the colours.
@@ -457,6 +367,8 @@ TEST_F(AnalysisWindowTest, TheSentenceAboveTheCheckSaysWhatDiffersAndTheRowsAreM
     EXPECT_NE(icon(0), icon(2));
     EXPECT_EQ(icon(2), icon(6));
     EXPECT_EQ(icon(0), icon(1));
+    // The circle behind the cross, left of the cross.
+    EXPECT_EQ(icon(2).pixelColor(3, 8), QColor(0xc6, 0x28, 0x28));
     frmAnalysis->close();
 
     // Rows that cannot be checked are yellow with a third icon.
@@ -466,19 +378,10 @@ TEST_F(AnalysisWindowTest, TheSentenceAboveTheCheckSaysWhatDiffersAndTheRowsAreM
     frmAnalysis = openAnalysis();
     ASSERT_NE(frmAnalysis, nullptr);
     lvwCheck = frmAnalysis->findChild<qt::winapi::ListView*>(QStringLiteral("lvwCheck"));
-    EXPECT_EQ(Row(lvwCheck, 1), (QStringList{"電話 時間", "10:00", "0:10:00", "", "確認できません"}));
+    ASSERT_EQ(Row(lvwCheck, 1), (QStringList{"電話 時間", "10:00", "0:10:00", "", "確認できません"}));
     EXPECT_EQ(CellBackground(lvwCheck, 1, 4), QColor(0xfb, 0xee, 0xc1));
     EXPECT_NE(icon(1), icon(0));
-    EXPECT_EQ(frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"))->text(),
-        QStringLiteral("確認できた項目は、すべて明細の合計と一致しています。\n"
-                       "電話 時間: 明細書の時間「10:00」が「時:分:秒」として読めません。"));
-    frmAnalysis->close();
-
-    open(QStringLiteral("adds-up.csv"), kStatementThatAddsUp);
-    frmAnalysis = openAnalysis();
-    ASSERT_NE(frmAnalysis, nullptr);
-    EXPECT_EQ(frmAnalysis->findChild<QLabel*>(QStringLiteral("lblCompleteness"))->text(),
-        QStringLiteral("明細書の回数・時間・料金は、すべて明細の合計と一致しています。"));
+    EXPECT_EQ(icon(1).pixelColor(3, 8), QColor(0x8a, 0x6d, 0x00));
 }
 
 TEST_F(AnalysisWindowTest, ACellTooNarrowForItsTextShowsItWholeInATooltip)

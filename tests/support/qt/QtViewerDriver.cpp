@@ -1,4 +1,6 @@
 // The shared behaviours' driver for the Qt windows, offscreen.
+#include "analysis/AnalysisTexts.h"
+#include "qt/analysis/AnalysisCells.h"
 #include "qt/mainwin/MainWindow.h"
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/MessageBox.h"
@@ -14,9 +16,11 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QUrl>
 
@@ -98,8 +102,6 @@ public:
             Find<QPushButton>(control)->click();
     }
 
-    bool HasAnalysisWindow() const override { return true; }
-
     bool IsOpen(std::string_view window) const override { return OpenWindow(window) != nullptr; }
 
     std::vector<std::string> Column(std::string_view window, int column) const override
@@ -120,6 +122,11 @@ public:
             ADD_FAILURE() << std::string(window) << " is not open";
             return;
         }
+        if (auto* tabs = AnalysisControl<QTabWidget>("tabBreakdowns"); tabs && tabs->indexOf(list) >= 0) {
+            tabs->setCurrentWidget(list);
+            if (!QTest::qWaitForWindowExposed(list))
+                ADD_FAILURE() << std::string(window) << " is not shown";
+        }
         QHeaderView* header = list->header();
         const QPoint centre(
             header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2, header->height() / 2);
@@ -137,8 +144,57 @@ public:
                 list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         QApplication::clipboard()->clear();
+        list->setFocus();
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         return QApplication::clipboard()->text().toStdString();
+    }
+
+    std::string AnalysisText(std::string_view label) const override
+    {
+        const auto* text = AnalysisControl<QLabel>(label);
+        return text ? text->text().toStdString() : std::string();
+    }
+
+    std::vector<std::string> AnalysisTabs() const override
+    {
+        std::vector<std::string> texts;
+        if (const auto* tabs = AnalysisControl<QTabWidget>("tabBreakdowns")) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts.push_back(tabs->tabText(i).toStdString());
+        }
+        return texts;
+    }
+
+    std::vector<std::vector<std::string>> CheckRows() const override
+    {
+        std::vector<std::vector<std::string>> rows;
+        if (const qt::winapi::ListView* list = ListOf("lvwCheck")) {
+            for (int row = 0; row < list->ItemCount(); ++row) {
+                std::vector<std::string>& cells = rows.emplace_back();
+                for (int column = 0; column < list->model()->columnCount(); ++column)
+                    cells.push_back(list->ItemText(row, column).toStdString());
+            }
+        }
+        return rows;
+    }
+
+    std::vector<std::string> CheckMarks() const override
+    {
+        using ::analysis::CheckMark;
+        const std::pair<CheckMark, const char*> marks[]
+            = {{CheckMark::Match, "Match"}, {CheckMark::Mismatch, "Mismatch"}, {CheckMark::Unchecked, "Unchecked"}};
+        std::vector<std::string> names;
+        const qt::winapi::ListView* list = ListOf("lvwCheck");
+        for (int row = 0; list && row < list->ItemCount(); ++row) {
+            const QImage icon = list->model()->index(row, 0).data(Qt::DecorationRole).value<QPixmap>().toImage();
+            std::string name = "no icon";
+            for (const auto& [mark, markName] : marks) {
+                if (!icon.isNull() && icon == qt::analysis::markIcon(mark).toImage())
+                    name = markName;
+            }
+            names.push_back(name);
+        }
+        return names;
     }
 
     std::string LineEnd() const override { return "\n"; }
@@ -160,8 +216,17 @@ private:
 
     static qt::winapi::ListView* ListOf(std::string_view window)
     {
+        if (window.starts_with("lvw"))
+            return AnalysisControl<qt::winapi::ListView>(window);
         QWidget* open = OpenWindow(window);
         return open ? open->findChild<qt::winapi::ListView*>(QStringLiteral("ListView")) : nullptr;
+    }
+
+    template <typename T> static T* AnalysisControl(std::string_view name)
+    {
+        QWidget* open = OpenWindow("frmAnalysis");
+        return open ? open->findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+                    : nullptr;
     }
 
     statement::Statement statement_;

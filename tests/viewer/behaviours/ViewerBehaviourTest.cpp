@@ -103,9 +103,7 @@ TEST_F(ViewerBehaviourTest, StartsWithEmptyBoxesAndOnlyTheCommandsThatNeedNoStat
     EXPECT_TRUE(driver_->Enabled("mnuExit"));
     EXPECT_TRUE(driver_->Enabled("mnuAbout"));
     EXPECT_FALSE(driver_->Enabled("mnuShowHelp"));
-    if (driver_->HasAnalysisWindow()) {
-        EXPECT_FALSE(driver_->Enabled("mnuAnalysis"));
-    }
+    EXPECT_FALSE(driver_->Enabled("mnuAnalysis"));
 }
 
 TEST_F(ViewerBehaviourTest, AGoodFileFillsTheBoxesAndEnablesTheButtonsOfTablesWithRows)
@@ -113,9 +111,7 @@ TEST_F(ViewerBehaviourTest, AGoodFileFillsTheBoxesAndEnablesTheButtonsOfTablesWi
     driver_->Open(File("good.csv", kStatement));
     EXPECT_EQ(Boxes(), kStatementBoxes);
     EXPECT_EQ(Buttons(), std::make_pair(true, true));
-    if (driver_->HasAnalysisWindow()) {
-        EXPECT_TRUE(driver_->Enabled("mnuAnalysis"));
-    }
+    EXPECT_TRUE(driver_->Enabled("mnuAnalysis"));
     EXPECT_TRUE(driver_->Messages().empty());
 
     driver_->Open(File("calls.csv", kCalls));
@@ -196,11 +192,10 @@ TEST_F(ViewerBehaviourTest, ALoadClosesTheListsAndTheTotalsWindowAndTheNextOpeni
     driver_->Open(File("good.csv", kStatement));
     driver_->Click("cmdDetailsTel");
     driver_->Click("cmdDetailsDup");
-    if (driver_->HasAnalysisWindow())
-        driver_->Click("mnuAnalysis");
+    driver_->Click("mnuAnalysis");
     ASSERT_TRUE(driver_->IsOpen("frmTel"));
     ASSERT_TRUE(driver_->IsOpen("frmDup"));
-    EXPECT_EQ(driver_->IsOpen("frmAnalysis"), driver_->HasAnalysisWindow());
+    ASSERT_TRUE(driver_->IsOpen("frmAnalysis"));
 
     driver_->Open(File("calls.csv", kCalls));
     EXPECT_FALSE(driver_->IsOpen("frmTel"));
@@ -210,6 +205,9 @@ TEST_F(ViewerBehaviourTest, ALoadClosesTheListsAndTheTotalsWindowAndTheNextOpeni
     driver_->Click("cmdDetailsTel");
     ASSERT_TRUE(driver_->IsOpen("frmTel"));
     EXPECT_EQ(driver_->Column("frmTel", 6), std::vector<std::string>{"80"});
+    driver_->Click("mnuAnalysis");
+    ASSERT_TRUE(driver_->IsOpen("frmAnalysis"));
+    EXPECT_EQ(driver_->Column("lvwTelByArea", 1), std::vector<std::string>{"府中"});
 }
 
 TEST_F(ViewerBehaviourTest, ADetailButtonOnlyBringsAnOpenListForwardWithItsOrder)
@@ -221,14 +219,17 @@ TEST_F(ViewerBehaviourTest, ADetailButtonOnlyBringsAnOpenListForwardWithItsOrder
     EXPECT_EQ(driver_->Column("frmTel", 6), (std::vector<std::string>{"980", "1,500", "12,000"}));
 }
 
-TEST_F(ViewerBehaviourTest, ClosingTheMainWindowClosesTheLists)
+TEST_F(ViewerBehaviourTest, ClosingTheMainWindowClosesTheListsAndTheTotalsWindow)
 {
     driver_->Open(File("good.csv", kStatement));
     driver_->Click("cmdDetailsTel");
     driver_->Click("cmdDetailsDup");
+    driver_->Click("mnuAnalysis");
+    ASSERT_TRUE(driver_->IsOpen("frmAnalysis"));
     driver_->Click("mnuExit");
     EXPECT_FALSE(driver_->IsOpen("frmTel"));
     EXPECT_FALSE(driver_->IsOpen("frmDup"));
+    EXPECT_FALSE(driver_->IsOpen("frmAnalysis"));
 }
 
 // ---- Drops ----
@@ -334,6 +335,175 @@ TEST_F(ViewerBehaviourTest, CopyGivesTheHeadersAndTheSelectedRowsTabSeparated)
     EXPECT_EQ(driver_->Copy("frmDup", {1, 0}),
         "ダイヤルアップ接続 ID\t接続開始日時\t接続時間\t接続料金" + end + "user01\t2003/04/03 21:00:00\t30:00\t610"
             + end + "user02\t2003/04/02 9:00:00\t45:00\t610" + end);
+}
+
+// ---- The totals window ----
+
+// Three calls and a connection in a period of four days, under a summary
+// that adds up.
+const std::vector<std::string> kAddsUp{
+    "01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/04",
+    "02,ご請求金額,820",
+    "10,電話サービス,3,0:10:00,210",
+    "12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
+    "12,03-1111-2222,2003/04/01,09:00:00,03-0263-1150,東京,2:00,10,市内",
+    "12,03-1111-2222,2003/04/04,10:00:00,090-0071-4415,携帯電話,3:00,80,携帯",
+    "20,ダイヤルアップ接続サービス,1,0:30:00,610",
+    "22,user01,2003/04/03,21:00:00,,,30:00,610",
+};
+
+// The same rows; the summary's call charge is 10 yen short of the rows', and
+// its total leaves out other charges.
+const std::vector<std::string> kMismatch{
+    "01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/04",
+    "02,ご請求金額,\"1,000\"",
+    "10,電話サービス,3,0:10:00,200",
+    "12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
+    "12,03-1111-2222,2003/04/01,09:00:00,03-0263-1150,東京,2:00,10,市内",
+    "12,03-1111-2222,2003/04/04,10:00:00,090-0071-4415,携帯電話,3:00,80,携帯",
+    "20,ダイヤルアップ接続サービス,1,0:30:00,610",
+    "22,user01,2003/04/03,21:00:00,,,30:00,610",
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const Rows kAddsUpRows{
+    {"電話 回数", "3", "3", "0", "一致"},
+    {"電話 時間", "0:10:00", "0:10:00", "0", "一致"},
+    {"電話 料金", "210", "210", "0", "一致"},
+    {"ダイヤルアップ 回数", "1", "1", "0", "一致"},
+    {"ダイヤルアップ 時間", "0:30:00", "0:30:00", "0", "一致"},
+    {"ダイヤルアップ 料金", "610", "610", "0", "一致"},
+    {"総通話料金", "820", "820", "0", "一致"},
+};
+
+struct CheckCase {
+    const char* name;
+    std::vector<std::string> lines;
+    Rows rows;
+    std::vector<std::string> marks;
+    std::string sentence; // with {path} for the file's path
+};
+
+class TotalsCheckTest : public ViewerBehaviourTest, public ::testing::WithParamInterface<CheckCase> { };
+
+TEST_P(TotalsCheckTest, EachCheckRowShowsItsValuesAndMarkAndTheSentenceSaysWhatDiffers)
+{
+    const CheckCase& c = GetParam();
+    const std::filesystem::path path = File("statement.csv", c.lines);
+    driver_->Open(path);
+    driver_->Click("mnuAnalysis");
+    ASSERT_TRUE(driver_->IsOpen("frmAnalysis"));
+    EXPECT_EQ(driver_->CheckRows(), c.rows);
+    EXPECT_EQ(driver_->CheckMarks(), c.marks);
+    std::string sentence = c.sentence;
+    if (const std::size_t at = sentence.find("{path}"); at != std::string::npos)
+        sentence.replace(at, 6, PathText(path));
+    EXPECT_EQ(driver_->AnalysisText("lblCompleteness"), sentence);
+}
+
+const std::vector<std::string> kAllMatch(7, "Match");
+
+INSTANTIATE_TEST_SUITE_P(Statements, TotalsCheckTest,
+    ::testing::Values(CheckCase{"AddsUp", kAddsUp, kAddsUpRows, kAllMatch,
+                          "明細書の回数・時間・料金は、すべて明細の合計と一致しています。"},
+        CheckCase{"Mismatch", kMismatch,
+            {{"電話 回数", "3", "3", "0", "一致"}, {"電話 時間", "0:10:00", "0:10:00", "0", "一致"},
+                {"電話 料金", "200", "210", "-10", "不一致"}, {"ダイヤルアップ 回数", "1", "1", "0", "一致"},
+                {"ダイヤルアップ 時間", "0:30:00", "0:30:00", "0", "一致"},
+                {"ダイヤルアップ 料金", "610", "610", "0", "一致"}, {"総通話料金", "1,000", "820", "+180", "不一致"}},
+            {"Match", "Match", "Mismatch", "Match", "Match", "Match", "Mismatch"},
+            "明細書の値と明細の合計が合わない項目が 2 つあります。\n"
+            "電話 料金: 明細書の額が明細の合計より 10 円少ない。\n"
+            "総通話料金: 明細書の額が明細の合計より 180 円多い。(明細にない料金が請求されていることもあります。)"},
+        // A summary time written as minutes cannot be read as hours:mm:ss.
+        CheckCase{"UnreadableSummaryTime",
+            {"01,ご利用明細,03-1111-2222,住宅用,2003/04/01～2003/04/04", "02,ご請求金額,820",
+                "10,電話サービス,3,10:00,210", "12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
+                "12,03-1111-2222,2003/04/01,09:00:00,03-0263-1150,東京,2:00,10,市内",
+                "12,03-1111-2222,2003/04/04,10:00:00,090-0071-4415,携帯電話,3:00,80,携帯",
+                "20,ダイヤルアップ接続サービス,1,0:30:00,610", "22,user01,2003/04/03,21:00:00,,,30:00,610"},
+            {{"電話 回数", "3", "3", "0", "一致"}, {"電話 時間", "10:00", "0:10:00", "", "確認できません"},
+                {"電話 料金", "210", "210", "0", "一致"}, {"ダイヤルアップ 回数", "1", "1", "0", "一致"},
+                {"ダイヤルアップ 時間", "0:30:00", "0:30:00", "0", "一致"},
+                {"ダイヤルアップ 料金", "610", "610", "0", "一致"}, {"総通話料金", "820", "820", "0", "一致"}},
+            {"Match", "Unchecked", "Match", "Match", "Match", "Match", "Match"},
+            "確認できた項目は、すべて明細の合計と一致しています。\n"
+            "電話 時間: 明細書の時間「10:00」が「時:分:秒」として読めません。"},
+        // A load that stopped part way checks nothing and says why.
+        CheckCase{"PartialLoad",
+            {"12,03-1111-2222,2003/04/01,08:48:02,06-0318-2290,大阪,5:00,120,県外",
+                "12,03-1111-2222,2003/04/01,25:00:00,03-0263-1150,東京,2:00,10,市内"},
+            {{"電話 回数", "(記載なし)", "1", "", "確認できません"},
+                {"電話 時間", "(記載なし)", "0:05:00", "", "確認できません"},
+                {"電話 料金", "(記載なし)", "120", "", "確認できません"},
+                {"ダイヤルアップ 回数", "(記載なし)", "0", "", "確認できません"},
+                {"ダイヤルアップ 時間", "(記載なし)", "0:00:00", "", "確認できません"},
+                {"ダイヤルアップ 料金", "(記載なし)", "0", "", "確認できません"},
+                {"総通話料金", "(記載なし)", "120", "", "確認できません"}},
+            std::vector<std::string>(7, "Unchecked"),
+            "ファイルを最後まで読めなかったため、明細の合計は確認できません。読み込めた分だけを集計しています。\n"
+            "ファイル「{path}」の 2 行目で読み込みを中止しました。\n"
+            "通話開始日時には日付と時刻（例: 2003/04/01 9:05:03）が必要ですが、"
+            "日付は「2003/04/01」、時刻は「25:00:00」と書かれています。\n"
+            "それより前に読み込んだ内容はそのまま表示しています。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewerBehaviourTest, TheTotalsWindowHasATabForEachPageInOrder)
+{
+    driver_->Open(File("statement.csv", kAddsUp));
+    driver_->Click("mnuAnalysis");
+    ASSERT_TRUE(driver_->IsOpen("frmAnalysis"));
+    EXPECT_EQ(driver_->AnalysisTabs(),
+        (std::vector<std::string>{
+            "日別の料金", "電話 日別", "電話 地域別", "電話 区分別", "電話 通話先別", "ダイヤルアップ 日別"}));
+    EXPECT_EQ(driver_->Column("lvwTelByDay", 1), (std::vector<std::string>{"2003/04/01", "2003/04/04"}));
+    EXPECT_EQ(driver_->Column("lvwDupByDay", 4), std::vector<std::string>{"610"});
+}
+
+struct BreakdownSortCase {
+    const char* name;
+    const char* list;
+    std::vector<int> clicks; // 1-based columns, in order
+    int column; // read after the last click
+    std::vector<std::string> expected;
+};
+
+class TotalsSortTest : public ViewerBehaviourTest, public ::testing::WithParamInterface<BreakdownSortCase> { };
+
+TEST_P(TotalsSortTest, AHeaderClickSortsABreakdownByTheColumnsKindAndASecondClickReverses)
+{
+    const BreakdownSortCase& c = GetParam();
+    driver_->Open(File("statement.csv", kMismatch));
+    driver_->Click("mnuAnalysis");
+    ASSERT_TRUE(driver_->IsOpen("frmAnalysis"));
+    for (const int column : c.clicks)
+        driver_->ClickHeader(c.list, column);
+    EXPECT_EQ(driver_->Column(c.list, c.column), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, TotalsSortTest,
+    ::testing::Values(BreakdownSortCase{"ByChargeAtFirst", "lvwTelByArea", {}, 1, {"大阪", "携帯電話", "東京"}},
+        BreakdownSortCase{"TimeAsHoursMinutesSeconds", "lvwTelByArea", {3}, 3, {"0:02:00", "0:03:00", "0:05:00"}},
+        BreakdownSortCase{"TimeDescending", "lvwTelByArea", {3, 3}, 3, {"0:05:00", "0:03:00", "0:02:00"}},
+        BreakdownSortCase{"ChargeAsNumbers", "lvwTelByArea", {3, 4}, 4, {"10", "80", "120"}},
+        BreakdownSortCase{"KeyAsText", "lvwTelByArea", {4, 1}, 1, {"大阪", "携帯電話", "東京"}},
+        BreakdownSortCase{"KeyAsTextDescending", "lvwTelByArea", {1, 1}, 1, {"東京", "携帯電話", "大阪"}},
+        // The check keeps its order: its headers do not sort.
+        BreakdownSortCase{"TheCheckDoesNotSort", "lvwCheck", {1}, 1,
+            {"電話 回数", "電話 時間", "電話 料金", "ダイヤルアップ 回数", "ダイヤルアップ 時間", "ダイヤルアップ 料金",
+                "総通話料金"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewerBehaviourTest, CopyGivesTheChecksHeadersAndTheSelectedRows)
+{
+    driver_->Open(File("statement.csv", kMismatch));
+    driver_->Click("mnuAnalysis");
+    ASSERT_TRUE(driver_->IsOpen("frmAnalysis"));
+    const std::string end = driver_->LineEnd();
+    EXPECT_EQ(driver_->Copy("lvwCheck", {2, 6}),
+        "項目\t明細書の値\t明細の合計\t差 (明細書 − 明細)\t判定" + end + "電話 料金\t200\t210\t-10\t不一致" + end
+            + "総通話料金\t1,000\t820\t+180\t不一致" + end);
 }
 
 } // namespace
