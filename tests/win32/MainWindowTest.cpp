@@ -1,6 +1,7 @@
 #include "win32/mainwin/MainWindow.h"
 #include "statement/Model.h"
 #include "tests/win32/WindowTestSupport.h"
+#include "win32/analysis/AnalysisWindow.h"
 #include "win32/details/DupWindow.h"
 #include "win32/details/TelWindow.h"
 #include "win32/ids/ControlIds.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -445,23 +447,46 @@ TEST_F(MainWindowTest, ADroppedFileIsRead)
     EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(MainWindowTest, ADropOnAListWindowOpensTheFirstFileAndSaysOnlyOneIsShown)
+TEST_F(MainWindowTest, ADropOnAListOrTheTotalsWindowOpensTheFirstFileAndSaysOnlyOneIsShown)
 {
-    window_.openStatement(win32test::SamplePath("2003-04.csv"));
-    click(IDC_cmdDetailsTel);
-    ASSERT_TRUE(window_.detailWindows().telWindow());
-    HWND tel = window_.detailWindows().telWindow()->window();
-    EXPECT_TRUE(GetWindowLongPtrW(tel, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-    SendMessageW(tel, WM_DROPFILES,
-        reinterpret_cast<WPARAM>(
-            DropOf({win32test::SamplePath("2003-06-week.csv"), win32test::SamplePath("2003-04.csv")})),
-        0);
-    win32test::PumpMessages();
-    EXPECT_EQ(box(IDC_txtTelNum), "03-0142-7790");
-    EXPECT_FALSE(IsWindow(tel)) << "the load closed the list";
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, "一度に表示できる明細は一つだけです。最初のファイル「2003-06-week.csv」を開きます。");
-    EXPECT_EQ(messages_[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    // Each window of the statement, opened from the main window.
+    const std::vector<std::pair<const char*, std::function<HWND()>>> windows{
+        {"frmTel",
+            [&] {
+                click(IDC_cmdDetailsTel);
+                return window_.detailWindows().telWindow() ? window_.detailWindows().telWindow()->window() : nullptr;
+            }},
+        {"frmDup",
+            [&] {
+                click(IDC_cmdDetailsDup);
+                return window_.detailWindows().dupWindow() ? window_.detailWindows().dupWindow()->window() : nullptr;
+            }},
+        {"frmAnalysis",
+            [&] {
+                SendMessageW(window_.window(), WM_COMMAND, MAKEWPARAM(IDC_mnuAnalysis, 0), 0);
+                win32test::PumpMessages();
+                return window_.analysisWindow() ? window_.analysisWindow()->window() : nullptr;
+            }},
+    };
+    for (const auto& [name, open] : windows) {
+        SCOPED_TRACE(name);
+        window_.openStatement(win32test::SamplePath("2003-04.csv"));
+        messages_.clear();
+        HWND window = open();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+        SendMessageW(window, WM_DROPFILES,
+            reinterpret_cast<WPARAM>(
+                DropOf({win32test::SamplePath("2003-06-week.csv"), win32test::SamplePath("2003-04.csv")})),
+            0);
+        win32test::PumpMessages();
+        EXPECT_EQ(box(IDC_txtTelNum), "03-0142-7790");
+        EXPECT_FALSE(IsWindow(window)) << "the load closed it";
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(
+            messages_[0].text, "一度に表示できる明細は一つだけです。最初のファイル「2003-06-week.csv」を開きます。");
+        EXPECT_EQ(messages_[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    }
 }
 
 } // namespace

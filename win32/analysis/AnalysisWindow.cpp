@@ -21,6 +21,7 @@
 #include "win32/winapi/WindowFont.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -139,6 +140,11 @@ LRESULT AnalysisWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_SETFOCUS:
         SetFocus(lists_.front().window);
+        return 0;
+    case WM_DROPFILES:
+        if (!dropTarget_)
+            break;
+        SendMessageW(dropTarget_, WM_DROPFILES, wParam, lParam);
         return 0;
     case WM_CTLCOLORSTATIC:
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
@@ -391,6 +397,12 @@ void AnalysisWindow::StepPage(int by)
     if (count == 0)
         return;
     ShowPage(((TabCtrl_GetCurSel(tabBreakdowns_) + by) % count + count) % count);
+}
+
+void AnalysisWindow::forwardDropsTo(HWND target)
+{
+    dropTarget_ = target;
+    DragAcceptFiles(window_, TRUE);
 }
 
 bool AnalysisWindow::PreTranslateMessage(MSG& message)

@@ -46,6 +46,8 @@ public:
     AnalysisWindow& operator=(const AnalysisWindow&) = delete;
 
     HWND window() const { return window_; }
+    /// Files dropped on the window go on to target, as a drop on it.
+    void forwardDropsTo(HWND target);
 
     /// The keys of a tab dialog: Ctrl+Tab and Ctrl+PgDn go to the next page,
     /// Ctrl+Shift+Tab and Ctrl+PgUp to the one before, Tab and the arrows
@@ -90,6 +92,7 @@ private:
     std::vector<::analysis::CheckMark> marks_; // of the check's rows, in order
     HIMAGELIST markIcons_ = nullptr;
     HWND lastList_ = nullptr; // the list last in the focus or shown on its page
+    HWND dropTarget_ = nullptr;
     std::unique_ptr<find::ListFinder> finder_;
     HFONT font_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -16,6 +16,7 @@
 #include "win32/winapi/WindowFont.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <utility>
@@ -105,6 +106,11 @@ LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS:
         SetFocus(listView_);
         return 0;
+    case WM_DROPFILES:
+        if (!dropTarget_)
+            break;
+        SendMessageW(dropTarget_, WM_DROPFILES, wParam, lParam);
+        return 0;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->hwndFrom != listView_)
@@ -172,6 +178,12 @@ void DetailListWindow::LayOut(UINT dpi)
     for (std::size_t i = 0; i < columns_.size(); ++i)
         SendMessageW(listView_, LVM_SETCOLUMNWIDTH, i, win32::winapi::Twips(columns_[i].width, dpi));
     win32::winapi::SetClientSizeTwips(window_, form_.clientWidth, form_.clientHeight, dpi);
+}
+
+void DetailListWindow::forwardDropsTo(HWND target)
+{
+    dropTarget_ = target;
+    DragAcceptFiles(window_, TRUE);
 }
 
 void DetailListWindow::SynchroData()

@@ -39,6 +39,8 @@ public:
     HWND window() const { return window_; }
     HWND listView() const { return listView_; }
     const sortrules::SortState& sortState() const { return list_.sortState(); }
+    /// Files dropped on the window go on to target, as a drop on it.
+    void forwardDropsTo(HWND target);
 
     /// Rebuilds the list from the window's table, in table order.
     void SynchroData();
@@ -77,6 +79,7 @@ private:
     std::function<void()> onClosed_;
     HWND window_ = nullptr;
     HWND listView_ = nullptr;
+    HWND dropTarget_ = nullptr;
     HFONT font_ = nullptr;
     HIMAGELIST ilsIcon_ = nullptr;
     std::unique_ptr<win32::find::ListFinder> finder_;

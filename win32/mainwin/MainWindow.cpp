@@ -331,14 +331,14 @@ void MainWindow::ShowTelWindow()
 {
     detailWindows_.showTel();
     if (details::TelWindow* tel = detailWindows_.telWindow())
-        acceptDropsOn(tel->window());
+        tel->forwardDropsTo(window_);
 }
 
 void MainWindow::ShowDupWindow()
 {
     detailWindows_.showDup();
     if (details::DupWindow* dup = detailWindows_.dupWindow())
-        acceptDropsOn(dup->window());
+        dup->forwardDropsTo(window_);
 }
 
 void MainWindow::CloseDetailWindows()
@@ -357,7 +357,7 @@ void MainWindow::ShowAnalysisWindow(const statement::LoadResult& lastLoad)
     }
     analysisWindow_ = analysis::AnalysisWindow::Open(statement_, lastLoad, [this] { analysisWindow_ = nullptr; });
     if (analysisWindow_)
-        acceptDropsOn(analysisWindow_->window());
+        analysisWindow_->forwardDropsTo(window_);
 }
 
 void MainWindow::CloseAnalysisWindow()
@@ -394,30 +394,6 @@ void MainWindow::dropFiles(HDROP drop)
         pendingDrop_ = std::move(files);
         PostMessageW(window_, kOpenPendingDrop, 0, 0);
     }
-}
-
-void MainWindow::acceptDropsOn(HWND window)
-{
-    if (!window)
-        return;
-    DragAcceptFiles(window, TRUE);
-    SetWindowSubclass(window, &MainWindow::ForwardDrops, 0, reinterpret_cast<DWORD_PTR>(this));
-}
-
-LRESULT CALLBACK MainWindow::ForwardDrops(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self)
-{
-    switch (message) {
-    case WM_DROPFILES:
-        reinterpret_cast<MainWindow*>(self)->dropFiles(reinterpret_cast<HDROP>(wParam));
-        return 0;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, &MainWindow::ForwardDrops, id);
-        break;
-    default:
-        break;
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 } // namespace win32::mainwin

@@ -61,10 +61,6 @@ private:
     void dropFiles(HDROP drop);
     /// The tooltips that show a summary value too wide for its box.
     void AddBoxTips();
-    /// A window of the statement takes dropped files as this one does.
-    void acceptDropsOn(HWND window);
-    static LRESULT CALLBACK ForwardDrops(
-        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 
     std::filesystem::path ShowOpenDialog(std::u16string_view filter) override;
     void SetBoxText(std::string_view box, std::u16string_view text) override;
