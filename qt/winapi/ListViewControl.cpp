@@ -220,6 +220,10 @@ LRESULT ListView::WindowMessage(unsigned message, WPARAM wParam, LPARAM lParam)
         return model_->SortItems(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam)) ? 1 : 0;
     case LVM_GETITEMTEXTA:
         return GetItemText(wParam, reinterpret_cast<LVITEM*>(lParam));
+    case LVM_SETITEMA: {
+        const auto* item = reinterpret_cast<const LVITEM*>(lParam);
+        return item && item->mask == LVIF_PARAM && model_->SetItemData(item->iItem, item->lParam) ? 1 : 0;
+    }
     default:
         return 0;
     }

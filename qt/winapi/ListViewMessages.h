@@ -27,8 +27,13 @@ constexpr unsigned LVM_SORTITEMS = 0x1030;
 /// are set. Copies at most cchTextMax - 1 bytes of the text in code page 932,
 /// then a NUL, and gives the number of bytes copied.
 constexpr unsigned LVM_GETITEMTEXTA = 0x102D;
+/// wParam: unused; lParam: an LVITEM whose mask is LVIF_PARAM. Gives row
+/// iItem lParam as its item data, which other rows may carry too, and gives
+/// 1; gives 0 and sets nothing for a row that is not there or another field.
+constexpr unsigned LVM_SETITEMA = 0x1006;
 
 constexpr unsigned LVIF_TEXT = 0x0001;
+constexpr unsigned LVIF_PARAM = 0x0004;
 
 /// One cell of a list view row, in the code page's layout of texts.
 struct LVITEM {

@@ -3,6 +3,7 @@
 #include "qt/winapi/ImageList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qt::winapi {
 
@@ -57,7 +58,7 @@ void ListViewModel::Clear()
     texts_.Clear();
     std::vector<std::uint32_t>().swap(rowSlots_);
     std::vector<std::int16_t>().swap(slotIcons_);
-    firstItemData_ = nextItemData_;
+    std::vector<LPARAM>().swap(slotItemData_);
     if (!updating_)
         endResetModel();
 }
@@ -67,6 +68,7 @@ void ListViewModel::SetItemCount(int rows)
     const auto count = static_cast<std::size_t>(std::max(rows, 0));
     rowSlots_.reserve(count);
     slotIcons_.reserve(count);
+    slotItemData_.reserve(count);
     for (std::vector<Cell>& column : cells_)
         column.reserve(count);
 }
@@ -76,7 +78,7 @@ int ListViewModel::AddItem(std::u16string_view text, const QString& smallIcon)
     const int row = ItemCount();
     if (!updating_)
         beginInsertRows({}, row, row);
-    const auto slot = static_cast<std::uint32_t>(nextItemData_++ - firstItemData_);
+    const auto slot = static_cast<std::uint32_t>(slotItemData_.size());
     std::int16_t icon = -1;
     if (!smallIcon.isEmpty()) {
         auto key = std::find(iconKeys_.begin(), iconKeys_.end(), smallIcon);
@@ -86,6 +88,7 @@ int ListViewModel::AddItem(std::u16string_view text, const QString& smallIcon)
     }
     rowSlots_.push_back(slot);
     slotIcons_.push_back(icon);
+    slotItemData_.push_back(nextItemData_++);
     SetCell(slot, 0, text);
     if (!updating_)
         endInsertRows();
@@ -99,6 +102,14 @@ void ListViewModel::SetSubItemText(int row, int subItem, std::u16string_view tex
     SetCell(SlotOf(row), subItem, text);
     if (!updating_)
         emit dataChanged(index(row, subItem), index(row, subItem));
+}
+
+bool ListViewModel::SetItemData(int row, LPARAM itemData)
+{
+    if (!IsRow(row))
+        return false;
+    slotItemData_[SlotOf(row)] = itemData;
+    return true;
 }
 
 void ListViewModel::SetCell(std::size_t slot, int subItem, std::u16string_view text)
@@ -130,11 +141,10 @@ bool ListViewModel::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
         return false;
     sorting_ = true;
     // The comparisons see item data; the rows stay where they are until the end.
-    std::vector<LPARAM> order(rowSlots_.size());
-    for (std::size_t row = 0; row < order.size(); ++row)
-        order[row] = firstItemData_ + static_cast<LPARAM>(rowSlots_[row]);
-    std::stable_sort(order.begin(), order.end(),
-        [&](LPARAM first, LPARAM second) { return compare(first, second, lParamSort) < 0; });
+    std::vector<std::uint32_t> order = rowSlots_;
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t first, std::uint32_t second) {
+        return compare(slotItemData_[first], slotItemData_[second], lParamSort) < 0;
+    });
     sorting_ = false;
 
     if (!updating_)
@@ -143,10 +153,9 @@ bool ListViewModel::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
     for (std::size_t row = 0; row < rowSlots_.size(); ++row)
         oldRowOfSlot[rowSlots_[row]] = static_cast<int>(row);
     std::vector<int> newRow(order.size());
-    for (std::size_t row = 0; row < order.size(); ++row) {
-        rowSlots_[row] = static_cast<std::uint32_t>(order[row] - firstItemData_);
-        newRow[static_cast<std::size_t>(oldRowOfSlot[rowSlots_[row]])] = static_cast<int>(row);
-    }
+    for (std::size_t row = 0; row < order.size(); ++row)
+        newRow[static_cast<std::size_t>(oldRowOfSlot[order[row]])] = static_cast<int>(row);
+    rowSlots_ = std::move(order);
     if (!updating_) {
         // The selection and the current row follow their rows.
         const QModelIndexList before = persistentIndexList();

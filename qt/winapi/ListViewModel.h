@@ -40,7 +40,10 @@ public:
     void SetSubItemText(int row, int subItem, std::u16string_view text);
 
     int ItemCount() const { return static_cast<int>(rowSlots_.size()); }
-    LPARAM ItemData(int row) const { return firstItemData_ + static_cast<LPARAM>(SlotOf(row)); }
+    LPARAM ItemData(int row) const { return slotItemData_[SlotOf(row)]; }
+    /// Gives a row other item data, which another row may carry too; false
+    /// for a row that is not there.
+    bool SetItemData(int row, LPARAM itemData);
     /// A cell's text, empty for a cell that was never set.
     CellText Text(int row, int subItem) const;
 
@@ -60,9 +63,9 @@ private:
         Qt::Alignment alignment;
     };
 
-    // Each row owns a slot, numbered in the order the rows were added; a
-    // row's item data is firstItemData_ + its slot. The cells are kept per
-    // column and by slot, so that sorting moves only the row-to-slot table.
+    // Each row owns a slot, numbered in the order the rows were added. The
+    // cells and the item data are kept by slot, so that sorting moves only
+    // the row-to-slot table.
     using Cell = CellTexts::Ref;
 
     bool IsRow(int row) const { return row >= 0 && row < ItemCount(); }
@@ -74,8 +77,8 @@ private:
     CellTexts texts_;
     std::vector<std::uint32_t> rowSlots_; // by row
     std::vector<std::int16_t> slotIcons_; // by slot: index into iconKeys_, or -1
-    // Item data are handed out in order and never reused.
-    LPARAM firstItemData_ = 1;
+    std::vector<LPARAM> slotItemData_; // by slot
+    // The item data of a new row, handed out in order and never reused.
     LPARAM nextItemData_ = 1;
     std::vector<QString> iconKeys_;
     QPointer<ImageList> smallIcons_;

@@ -147,6 +147,43 @@ TEST(ListViewMessages, ItemDataFollowTheirRowsAndAreNeverHandedOutTwice)
 
 namespace {
 
+LRESULT SetItemData(ListView& list, int row, LPARAM itemData, unsigned mask = LVIF_PARAM)
+{
+    LVITEM item;
+    item.mask = mask;
+    item.iItem = row;
+    item.lParam = itemData;
+    return SendMessageA(&list, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+int CompareItemData(LPARAM first, LPARAM second, LPARAM)
+{
+    return first < second ? -1 : first > second ? 1 : 0;
+}
+
+} // namespace
+
+TEST(ListViewMessages, ItemDataSetByAMessageMayBeSharedAndMoveWithTheirRows)
+{
+    ListView list;
+    Fill(list, {{"c"}, {"a"}, {"b"}}, 1);
+    EXPECT_EQ(SetItemData(list, 0, 7), 1);
+    EXPECT_EQ(SetItemData(list, 1, 7), 1);
+    EXPECT_EQ(SetItemData(list, 2, 3), 1);
+    EXPECT_EQ(SetItemData(list, 3, 5), 0) << "past the last row";
+    EXPECT_EQ(SetItemData(list, -1, 5), 0) << "no row";
+    EXPECT_EQ(SetItemData(list, 0, 5, LVIF_TEXT | LVIF_PARAM), 0) << "a field other than the item data";
+    EXPECT_EQ(SendMessageA(&list, LVM_SETITEMA, 0, 0), 0) << "no item record";
+
+    EXPECT_EQ(SendMessageA(&list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&CompareItemData)), 1);
+    EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"b", "c", "a"})) << "the two 7s keep their order";
+    EXPECT_EQ(list.ItemData(0), 3);
+    EXPECT_EQ(list.ItemData(1), 7);
+    EXPECT_EQ(list.ItemData(2), 7);
+}
+
+namespace {
+
 // The callback of the sort below checks what the control shows it while it sorts.
 struct SortProbe {
     ListView* list = nullptr;
