@@ -4,12 +4,13 @@
 #include "qt/winapi/ListViewControl.h"
 #include "qt/winapi/WindowProps.h"
 #include "sortrules/SortRules.h"
+#include "viewer/SortRows.h"
 #include "viewer/SortValues.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 namespace qt::details {
 namespace {
@@ -46,6 +47,43 @@ qt::winapi::PFNLVCOMPARE CallbackOf(int kind)
     }
 }
 
+// The list view's rows as a sort reads and moves them.
+class SortedList final : public viewer::SortableList {
+public:
+    SortedList(qt::winapi::ListView* list, int subItem, qt::winapi::PFNLVCOMPARE callback)
+        : list_(list)
+        , subItem_(subItem)
+        , callback_(callback)
+    {
+    }
+    std::uintptr_t Handle() const override { return qt::winapi::HandleOf(list_); }
+    int ItemCount() const override { return list_->ItemCount(); }
+    std::intptr_t ItemData(int row) const override { return list_->ItemData(row); }
+    void SetItemData(int row, std::intptr_t itemData) override
+    {
+        qt::winapi::LVITEM item;
+        item.mask = qt::winapi::LVIF_PARAM;
+        item.iItem = row;
+        item.lParam = itemData;
+        qt::winapi::SendMessageA(list_, qt::winapi::LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    std::u16string_view SortText(int row) override
+    {
+        text_ = GetSubItemText(list_, row, subItem_);
+        return text_.text();
+    }
+    void SortItems() override
+    {
+        qt::winapi::SendMessageA(list_, qt::winapi::LVM_SORTITEMS, Handle(), reinterpret_cast<LPARAM>(callback_));
+    }
+
+private:
+    qt::winapi::ListView* list_;
+    int subItem_;
+    qt::winapi::PFNLVCOMPARE callback_;
+    SubItemText text_;
+};
+
 } // namespace
 
 void SortListView(QWidget* list, int key, int kind, int order)
@@ -60,15 +98,8 @@ void SortListView(QWidget* list, int key, int kind, int order)
         const int subItem = static_cast<int>(qt::winapi::GetPropA(list, kSortKey));
         const auto direction = qt::winapi::GetPropA(list, kSortOrder) != 0 ? sortrules::SortDirection::Descending
                                                                            : sortrules::SortDirection::Ascending;
-        const int rows = view->ItemCount();
-        std::vector<LPARAM> itemData(static_cast<std::size_t>(rows));
-        for (int row = 0; row < rows; ++row)
-            itemData[static_cast<std::size_t>(row)] = view->ItemData(row);
-        const WPARAM handle = qt::winapi::HandleOf(list);
-        viewer::SortValues values(handle, static_cast<sortrules::SortKind>(kind), direction, itemData);
-        for (int row = 0; row < rows; ++row)
-            values.Read(row, GetSubItemText(list, row, subItem).text());
-        qt::winapi::SendMessageA(list, qt::winapi::LVM_SORTITEMS, handle, reinterpret_cast<LPARAM>(callback));
+        SortedList rows(view, subItem, callback);
+        viewer::SortRows(rows, static_cast<sortrules::SortKind>(kind), direction);
     }
     // A kind without a comparator leaves the rows as they are.
     qt::winapi::RemovePropA(list, kSortKey);

@@ -25,6 +25,30 @@ constexpr int kTelArea = 4;
 constexpr int kTelDuration = 5;
 constexpr int kTelCharge = 6;
 
+void SetItemData(HWND list, const std::vector<LPARAM>& itemData)
+{
+    for (std::size_t row = 0; row < itemData.size(); ++row) {
+        LVITEMW item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = static_cast<int>(row);
+        item.lParam = itemData[row];
+        ASSERT_TRUE(SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    }
+}
+
+std::vector<LPARAM> ItemData(HWND list)
+{
+    std::vector<LPARAM> itemData;
+    const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        LVITEMW item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = row;
+        itemData.push_back(SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) ? item.lParam : -1);
+    }
+    return itemData;
+}
+
 class ListSortDriverTest : public ::testing::Test {
 protected:
     void TearDown() override { windows_.closeAll(); }
@@ -128,6 +152,20 @@ TEST_F(ListSortDriverTest, TiesKeepTheOrderTheyHadBeforeTheClick)
         (std::vector<std::string>{"2003/04/02 10:00:00", "2003/04/04 10:00:00", "2003/04/05 10:00:00",
             "2003/04/03 10:00:00", "2003/04/01 10:00:00"}));
     EXPECT_EQ(ColumnTexts(list, kTelArea), (std::vector<std::string>{"府中", "府中", "東京", "東京", "東京"}));
+}
+
+TEST_F(ListSortDriverTest, RowsSharingItemDataSortByTheirOwnCellsAndKeepTheirItemData)
+{
+    HWND list = OpenTel({Call("2003/04/01", "10:00:00", "府中", "1:00", "30"),
+        Call("2003/04/02", "10:00:00", "府中", "1:00", "10"), Call("2003/04/03", "10:00:00", "府中", "1:00", "20")});
+    ASSERT_TRUE(list);
+    SetItemData(list, {7, 7, 3});
+    ClickHeader(list, kTelCharge);
+    EXPECT_EQ(ColumnTexts(list, kTelCharge), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(ItemData(list), (std::vector<LPARAM>{7, 3, 7}));
+    ClickHeader(list, kTelCharge);
+    EXPECT_EQ(ColumnTexts(list, kTelCharge), (std::vector<std::string>{"30", "20", "10"}));
+    EXPECT_EQ(ItemData(list), (std::vector<LPARAM>{7, 3, 7}));
 }
 
 TEST_F(ListSortDriverTest, AreaNamesAgreeingInTheirFirst31BytesCompareEqual)

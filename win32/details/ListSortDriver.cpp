@@ -3,6 +3,7 @@
 #include "locale/CodePage.h"
 #include "sortrules/SortRules.h"
 #include "sortrules/SortValue.h"
+#include "viewer/SortRows.h"
 #include "viewer/SortValues.h"
 
 #include <commctrl.h>
@@ -10,7 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace win32::details {
 namespace {
@@ -31,7 +32,7 @@ sortrules::SortDirection DirectionOf(HWND window)
                                                   : sortrules::SortDirection::Ascending;
 }
 
-LPARAM ItemData(HWND list, int row)
+LPARAM ItemDataOf(HWND list, int row)
 {
     LVITEMW item{};
     item.mask = LVIF_PARAM;
@@ -87,6 +88,43 @@ template <typename Item, typename Unit> Item TextItem(int subItem, Unit* buffer)
     return item;
 }
 
+// The list view's rows as a sort reads and moves them.
+class SortedList final : public viewer::SortableList {
+public:
+    SortedList(HWND list, int subItem, PFNLVCOMPARE callback)
+        : list_(list)
+        , subItem_(subItem)
+        , callback_(callback)
+    {
+    }
+    std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(list_); }
+    int ItemCount() const override { return static_cast<int>(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0)); }
+    std::intptr_t ItemData(int row) const override { return static_cast<std::intptr_t>(ItemDataOf(list_, row)); }
+    void SetItemData(int row, std::intptr_t itemData) override
+    {
+        LVITEMW item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = row;
+        item.lParam = static_cast<LPARAM>(itemData);
+        SendMessageW(list_, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    std::u16string_view SortText(int row) override
+    {
+        text_ = GetSubItemText(list_, row, subItem_);
+        return text_.text();
+    }
+    void SortItems() override
+    {
+        SendMessageA(list_, LVM_SORTITEMS, reinterpret_cast<WPARAM>(list_), reinterpret_cast<LPARAM>(callback_));
+    }
+
+private:
+    HWND list_;
+    int subItem_;
+    PFNLVCOMPARE callback_;
+    SubItemText text_;
+};
+
 } // namespace
 
 void SortListView(HWND list, int key, int kind, int order)
@@ -120,16 +158,8 @@ void SortListView(HWND list, int key, int kind, int order)
         break;
     }
     if (callback) {
-        const int subItem = PropertyValue(list, kSortKey);
-        const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-        std::vector<std::intptr_t> itemData;
-        for (int row = 0; row < rows; ++row)
-            itemData.push_back(ItemData(list, row));
-        viewer::SortValues values(reinterpret_cast<std::uintptr_t>(list), static_cast<sortrules::SortKind>(kind),
-            DirectionOf(list), itemData);
-        for (int row = 0; row < rows; ++row)
-            values.Read(row, GetSubItemText(list, row, subItem).text());
-        SendMessageA(list, LVM_SORTITEMS, reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(callback));
+        SortedList rows(list, PropertyValue(list, kSortKey), callback);
+        viewer::SortRows(rows, static_cast<sortrules::SortKind>(kind), DirectionOf(list));
     }
     RemovePropA(list, kSortKey);
     RemovePropA(list, kSortOrder);

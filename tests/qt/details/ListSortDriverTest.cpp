@@ -24,6 +24,27 @@ void Fill(qt::winapi::ListView& list, const std::vector<std::u16string>& texts)
     }
 }
 
+void SetItemData(qt::winapi::ListView& list, const std::vector<qt::winapi::LPARAM>& itemData)
+{
+    for (std::size_t row = 0; row < itemData.size(); ++row) {
+        qt::winapi::LVITEM item;
+        item.mask = qt::winapi::LVIF_PARAM;
+        item.iItem = static_cast<int>(row);
+        item.lParam = itemData[row];
+        ASSERT_EQ(
+            qt::winapi::SendMessageA(&list, qt::winapi::LVM_SETITEMA, 0, reinterpret_cast<qt::winapi::LPARAM>(&item)),
+            1);
+    }
+}
+
+std::vector<qt::winapi::LPARAM> ItemData(const qt::winapi::ListView& list)
+{
+    std::vector<qt::winapi::LPARAM> itemData;
+    for (int row = 0; row < list.ItemCount(); ++row)
+        itemData.push_back(list.ItemData(row));
+    return itemData;
+}
+
 } // namespace
 
 TEST(DetailSortDriver, SortsOnlyAListViewAndOnlyByAKnownKind)
@@ -56,6 +77,19 @@ TEST(DetailSortDriver, SortsByTheColumnKeyInTheGivenOrder)
     EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"1,500", "12,000", "980"}))
         << "the first column reads 'row' in every row, so nothing moves";
     EXPECT_TRUE(qt::winapi::PropNames(&list).empty());
+}
+
+TEST(DetailSortDriver, RowsSharingItemDataSortByTheirOwnCellsAndKeepTheirItemData)
+{
+    qt::winapi::ListView list;
+    Fill(list, {u"30", u"10", u"20"});
+    SetItemData(list, {7, 7, 3});
+    SortListView(&list, 2, 1, 0);
+    EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(ItemData(list), (std::vector<qt::winapi::LPARAM>{7, 3, 7}));
+    SortListView(&list, 2, 1, 1);
+    EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"30", "20", "10"}));
+    EXPECT_EQ(ItemData(list), (std::vector<qt::winapi::LPARAM>{7, 3, 7}));
 }
 
 TEST(DetailSortDriver, ACellTakesPartWithAtMostIts31FirstBytes)

@@ -1,0 +1,55 @@
+#include "viewer/SortRows.h"
+
+#include "viewer/SortValues.h"
+
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace viewer {
+
+void SortRows(SortableList& list, sortrules::SortKind kind, sortrules::SortDirection direction)
+{
+    const int rows = list.ItemCount();
+    std::vector<std::intptr_t> itemData(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row)
+        itemData[static_cast<std::size_t>(row)] = list.ItemData(row);
+
+    // A row whose item data an earlier row carries too is lent item data that
+    // no row carries for the sort: by item data alone the two could not be
+    // told apart.
+    std::unordered_map<std::intptr_t, std::intptr_t> lent; // the lent item data: the row's own
+    std::unordered_set<std::intptr_t> seen;
+    seen.reserve(itemData.size());
+    std::unordered_set<std::intptr_t> carried;
+    std::intptr_t unused = 0;
+    for (int row = 0; row < rows; ++row) {
+        std::intptr_t& data = itemData[static_cast<std::size_t>(row)];
+        if (seen.insert(data).second)
+            continue;
+        if (carried.empty())
+            carried.insert(itemData.begin(), itemData.end());
+        while (carried.contains(unused))
+            ++unused;
+        carried.insert(unused);
+        lent.emplace(unused, data);
+        list.SetItemData(row, unused);
+        data = unused;
+    }
+
+    SortValues values(list.Handle(), kind, direction, itemData);
+    for (int row = 0; row < rows; ++row)
+        values.Read(row, list.SortText(row));
+    list.SortItems();
+
+    if (lent.empty())
+        return;
+    for (int row = 0; row < rows; ++row) {
+        const auto own = lent.find(list.ItemData(row));
+        if (own != lent.end())
+            list.SetItemData(row, own->second);
+    }
+}
+
+} // namespace viewer
