@@ -11,10 +11,12 @@ DetailList::DetailList(sortrules::DetailWindow window, const statement::Statemen
 {
 }
 
+DetailList::~DetailList() = default;
+
 void DetailList::SynchroData()
 {
-    ListRows rows(window_, statement_);
-    view_.ShowRows(rows);
+    rows_ = std::make_unique<ListRows>(window_, statement_);
+    view_.ShowRows(*rows_);
 }
 
 void DetailList::ListViewColumnClick(int column)

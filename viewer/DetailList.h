@@ -2,6 +2,8 @@
 
 #include "sortrules/SortRules.h"
 
+#include <memory>
+
 namespace statement {
 struct Statement;
 } // namespace statement
@@ -17,7 +19,8 @@ public:
 
     /// Empties the list and fills it with rows, in table order: each row's
     /// first cell is its item's text, with the window's icon, and the others
-    /// its sub-items in column order.
+    /// its sub-items in column order. rows stays valid until the next
+    /// ShowRows, so a list may read its cells from it as they are shown.
     virtual void ShowRows(ListRows& rows) = 0;
     /// The front end's SortListView on the window's list view (key the 1-based
     /// column, kind a SortKind value, order 0 ascending or 1 descending), then
@@ -39,6 +42,9 @@ class DetailList {
 public:
     /// statement and view must outlive the list.
     DetailList(sortrules::DetailWindow window, const statement::Statement& statement, DetailListView& view);
+    ~DetailList();
+    DetailList(const DetailList&) = delete;
+    DetailList& operator=(const DetailList&) = delete;
 
     /// Rebuilds the list from the window's table.
     void SynchroData();
@@ -52,6 +58,7 @@ private:
     sortrules::DetailWindow window_;
     const statement::Statement& statement_;
     DetailListView& view_;
+    std::unique_ptr<ListRows> rows_; // the rows the view shows
     sortrules::SortState sortState_;
 };
 

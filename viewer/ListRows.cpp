@@ -67,15 +67,17 @@ std::vector<FieldText<Detail>> ColumnTexts(const FieldText<Detail> (&fields)[N],
 }
 
 template <typename Detail>
+std::u16string_view CellOf(const Detail& detail, const FieldText<Detail>& text, std::u16string& formatted)
+{
+    return text.text ? detail.*text.text : text.format ? text.format(detail, formatted) : std::u16string_view();
+}
+
+template <typename Detail>
 void Fill(const Detail& detail, std::span<const FieldText<Detail>> texts, std::span<std::u16string_view> cells,
     std::span<std::u16string> formatted)
 {
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-        const FieldText<Detail>& text = texts[column];
-        cells[column] = text.text ? detail.*text.text
-            : text.format         ? text.format(detail, formatted[column])
-                                  : std::u16string_view();
-    }
+    for (std::size_t column = 0; column < texts.size(); ++column)
+        cells[column] = CellOf(detail, texts[column], formatted[column]);
 }
 
 } // namespace
@@ -103,6 +105,14 @@ std::span<const std::u16string_view> ListRows::Cells(int index)
     else
         Fill<DupDetail>(statement_.dupDetails.At(index + 1), dupTexts_, cells_, formatted_);
     return cells_;
+}
+
+std::u16string_view ListRows::Cell(int index, int column)
+{
+    const auto at = static_cast<std::size_t>(column);
+    if (window_ == sortrules::DetailWindow::Tel)
+        return CellOf<TelDetail>(statement_.telDetails.At(index + 1), telTexts_.at(at), formatted_.at(at));
+    return CellOf<DupDetail>(statement_.dupDetails.At(index + 1), dupTexts_.at(at), formatted_.at(at));
 }
 
 } // namespace viewer

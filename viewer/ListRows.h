@@ -35,6 +35,9 @@ public:
     /// The cell texts of the row at index (from 0, in table order), in column
     /// order; valid until the next call.
     std::span<const std::u16string_view> Cells(int index);
+    /// The text of one of those cells (column from 0), as Cells gives it;
+    /// valid until the next call.
+    std::u16string_view Cell(int index, int column);
 
 private:
     sortrules::DetailWindow window_;

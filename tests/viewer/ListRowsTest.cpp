@@ -39,6 +39,10 @@ TEST(ListRowsTest, ACallShowsItsFieldsInTheColumnsOrderFormattedForTheList)
     EXPECT_EQ(RowTexts(rows, 2),
         (std::vector<std::string>{
             "03-0142-7788", "2003/05/01 0:00:00", "03-3333-4444", "東京", "0:30", "-300", "県内"}));
+    // One cell at a time, as a list asks for them while it paints or sorts.
+    EXPECT_EQ(Utf8(rows.Cell(1, 5)), "12,345");
+    EXPECT_EQ(Utf8(rows.Cell(2, 1)), "2003/05/01 0:00:00");
+    EXPECT_EQ(Utf8(rows.Cell(0, 3)), "府中");
 }
 
 TEST(ListRowsTest, AConnectionShowsItsFieldsInTheColumnsOrder)

@@ -1,4 +1,5 @@
 #include "win32/details/ListSortDriver.h"
+#include "forms/SortKind.h"
 #include "statement/Model.h"
 #include "tests/win32/WindowTestSupport.h"
 #include "win32/details/DetailWindows.h"
@@ -154,18 +155,39 @@ TEST_F(ListSortDriverTest, TiesKeepTheOrderTheyHadBeforeTheClick)
     EXPECT_EQ(ColumnTexts(list, kTelArea), (std::vector<std::string>{"府中", "府中", "東京", "東京", "東京"}));
 }
 
-TEST_F(ListSortDriverTest, RowsSharingItemDataSortByTheirOwnCellsAndKeepTheirItemData)
+// Any list view sorts through SortListView, its cells its own and its item data
+// whatever its owner gave, two rows sharing one among them.
+TEST(ListSortDriver, RowsSharingItemDataSortByTheirOwnCellsAndKeepTheirItemData)
 {
-    HWND list = OpenTel({Call("2003/04/01", "10:00:00", "府中", "1:00", "30"),
-        Call("2003/04/02", "10:00:00", "府中", "1:00", "10"), Call("2003/04/03", "10:00:00", "府中", "1:00", "20")});
+    HWND owner = CreateWindowExW(
+        0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 200, 200, owner, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
     ASSERT_TRUE(list);
+    wchar_t heading[] = L"料金";
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 100;
+    column.pszText = heading;
+    SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    const std::vector<std::wstring> charges{L"30", L"10", L"20"};
+    for (std::size_t row = 0; row < charges.size(); ++row) {
+        std::wstring text = charges[row];
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = static_cast<int>(row);
+        item.pszText = text.data();
+        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
     SetItemData(list, {7, 7, 3});
-    ClickHeader(list, kTelCharge);
-    EXPECT_EQ(ColumnTexts(list, kTelCharge), (std::vector<std::string>{"10", "20", "30"}));
+    constexpr int kNumber = static_cast<int>(forms::SortKind::Number);
+    win32::details::SortListView(list, 1, kNumber, 0);
+    EXPECT_EQ(ColumnTexts(list, 1), (std::vector<std::string>{"10", "20", "30"}));
     EXPECT_EQ(ItemData(list), (std::vector<LPARAM>{7, 3, 7}));
-    ClickHeader(list, kTelCharge);
-    EXPECT_EQ(ColumnTexts(list, kTelCharge), (std::vector<std::string>{"30", "20", "10"}));
+    win32::details::SortListView(list, 1, kNumber, 1);
+    EXPECT_EQ(ColumnTexts(list, 1), (std::vector<std::string>{"30", "20", "10"}));
     EXPECT_EQ(ItemData(list), (std::vector<LPARAM>{7, 3, 7}));
+    DestroyWindow(owner);
 }
 
 TEST_F(ListSortDriverTest, AreaNamesAgreeingInTheirFirst31BytesCompareEqual)

@@ -19,6 +19,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace win32::details {
@@ -115,6 +116,10 @@ LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->hwndFrom != listView_)
             break;
+        if (header->code == LVN_GETDISPINFOW) {
+            CellText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+            return 0;
+        }
         if (header->code == LVN_COLUMNCLICK) {
             list_.ListViewColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem + 1);
             return 0;
@@ -195,15 +200,33 @@ void DetailListWindow::ShowRows(viewer::ListRows& rows)
 {
     SetWindowRedraw(listView_, FALSE);
     ClearList();
+    rows_ = &rows;
     const int count = rows.RowCount();
     if (count > 0) {
         ListView_SetItemCount(listView_, count);
         // A row's item data is its place in the table, which names it while
-        // the control sorts.
+        // the control sorts. Its cells are read from the rows when the list
+        // asks for them: a copy of every cell in the control would make the
+        // filling of a long list many times slower.
         for (int i = 0; i < count; ++i)
-            AddRow(i, rows.Cells(i));
+            AddRow(i);
     }
     SetWindowRedraw(listView_, TRUE);
+}
+
+void DetailListWindow::CellText(NMLVDISPINFOW& request)
+{
+    if (!(request.item.mask & LVIF_TEXT) || !rows_ || request.item.cchTextMax <= 0)
+        return;
+    const auto index = static_cast<int>(request.item.lParam);
+    const int column = request.item.iSubItem;
+    const std::u16string_view cell
+        = index >= 0 && index < rows_->RowCount() && column >= 0 && column < rows_->ColumnCount()
+        ? rows_->Cell(index, column)
+        : std::u16string_view();
+    const std::size_t length = std::min(cell.size(), static_cast<std::size_t>(request.item.cchTextMax - 1));
+    std::copy_n(cell.data(), length, request.item.pszText);
+    request.item.pszText[length] = L'\0';
 }
 
 // Empties the list and switches off the control's own sorting.
@@ -214,25 +237,15 @@ void DetailListWindow::ClearList()
     SetWindowLongPtrW(listView_, GWL_STYLE, style & ~static_cast<LONG_PTR>(LVS_SORTASCENDING | LVS_SORTDESCENDING));
 }
 
-void DetailListWindow::AddRow(LPARAM itemData, std::span<const std::u16string_view> cells)
+void DetailListWindow::AddRow(LPARAM itemData)
 {
-    if (cells.empty())
-        return;
-    std::wstring text = win32::winapi::Wide(cells.front());
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = static_cast<int>(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
-    item.pszText = text.data();
+    item.pszText = LPSTR_TEXTCALLBACKW;
     item.iImage = 0;
     item.lParam = itemData;
-    const int row = static_cast<int>(SendMessageW(listView_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-    for (std::size_t i = 1; i < cells.size(); ++i) {
-        std::wstring cell = win32::winapi::Wide(cells[i]);
-        LVITEMW subItem{};
-        subItem.iSubItem = static_cast<int>(i);
-        subItem.pszText = cell.data();
-        SendMessageW(listView_, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&subItem));
-    }
+    SendMessageW(listView_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void DetailListWindow::SortListView(int key, int kind, int order)

@@ -71,7 +71,9 @@ private:
     void SortListView(int key, int kind, int order) override;
     void ShowSortArrow(int column, int order) override;
     void ScrollToFirstSelected() override;
-    void AddRow(LPARAM itemData, std::span<const std::u16string_view> cells);
+    void AddRow(LPARAM itemData);
+    /// Answers the list's request for the text of a cell.
+    void CellText(NMLVDISPINFOW& request);
     void CopySelectedRows() const;
 
     const forms::Form& form_;
@@ -79,6 +81,7 @@ private:
     std::function<void()> onClosed_;
     HWND window_ = nullptr;
     HWND listView_ = nullptr;
+    viewer::ListRows* rows_ = nullptr; // the rows the list shows, the list_'s
     HWND dropTarget_ = nullptr;
     HFONT font_ = nullptr;
     HIMAGELIST ilsIcon_ = nullptr;
