@@ -20,6 +20,7 @@ void SortRows(SortableList& list, sortrules::SortKind kind, sortrules::SortDirec
     // no row carries for the sort: by item data alone the two could not be
     // told apart.
     std::unordered_map<std::intptr_t, std::intptr_t> lent; // the lent item data: the row's own
+    std::vector<int> lentRows;
     std::unordered_set<std::intptr_t> seen;
     seen.reserve(itemData.size());
     std::unordered_set<std::intptr_t> carried;
@@ -34,13 +35,17 @@ void SortRows(SortableList& list, sortrules::SortKind kind, sortrules::SortDirec
             ++unused;
         carried.insert(unused);
         lent.emplace(unused, data);
-        list.SetItemData(row, unused);
+        lentRows.push_back(row);
         data = unused;
     }
 
+    // The texts are read while every row still carries its own item data, by
+    // which a list may find a row's cells.
     SortValues values(list.Handle(), kind, direction, itemData);
     for (int row = 0; row < rows; ++row)
         values.Read(row, list.SortText(row));
+    for (const int row : lentRows)
+        list.SetItemData(row, itemData[static_cast<std::size_t>(row)]);
     list.SortItems();
 
     if (lent.empty())

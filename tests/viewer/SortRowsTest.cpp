@@ -37,7 +37,11 @@ public:
     {
         rows_.at(static_cast<std::size_t>(row)).itemData = itemData;
     }
-    std::u16string_view SortText(int row) override { return rows_.at(static_cast<std::size_t>(row)).text; }
+    std::u16string_view SortText(int row) override
+    {
+        itemDataWhileReading.push_back(ItemData(row));
+        return rows_.at(static_cast<std::size_t>(row)).text;
+    }
     void SortItems() override
     {
         const viewer::SortValues* values = viewer::SortValues::Of(kHandle);
@@ -64,6 +68,7 @@ public:
         return itemData;
     }
 
+    std::vector<std::intptr_t> itemDataWhileReading;
     std::vector<std::intptr_t> itemDataWhileSorting;
 
 private:
@@ -128,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, SortRowsTest,
 struct LendCase {
     const char* name;
     std::vector<Row> rows;
+    std::vector<std::intptr_t> whileReading; // the rows' own, by which a list may find their cells
     std::vector<std::intptr_t> whileSorting;
 };
 
@@ -138,16 +144,17 @@ TEST_P(SortRowsLendTest, WhileTheListSortsARowSharingItemDataCarriesOnesNoRowCar
     const LendCase& c = GetParam();
     FakeList list(SortKind::Text, c.rows);
     viewer::SortRows(list, SortKind::Text, SortDirection::Ascending);
+    EXPECT_EQ(list.itemDataWhileReading, c.whileReading);
     EXPECT_EQ(list.itemDataWhileSorting, c.whileSorting);
     EXPECT_EQ(list.Texts(), (std::vector<std::string>{"a", "b", "c"})) << "sorted only if the list found the sort";
     EXPECT_EQ(viewer::SortValues::Of(list.Handle()), nullptr) << "the sort is over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, SortRowsLendTest,
-    ::testing::Values(LendCase{"NoneShared", {{7, u"b"}, {9, u"c"}, {3, u"a"}}, {7, 9, 3}},
-        LendCase{"TheSecondOfTwo", {{7, u"b"}, {7, u"c"}, {3, u"a"}}, {7, 0, 3}},
-        LendCase{"PastThoseCarried", {{0, u"c"}, {0, u"b"}, {1, u"a"}}, {0, 2, 1}},
-        LendCase{"OnePerSharer", {{5, u"a"}, {5, u"b"}, {5, u"c"}}, {5, 0, 1}}),
+    ::testing::Values(LendCase{"NoneShared", {{7, u"b"}, {9, u"c"}, {3, u"a"}}, {7, 9, 3}, {7, 9, 3}},
+        LendCase{"TheSecondOfTwo", {{7, u"b"}, {7, u"c"}, {3, u"a"}}, {7, 7, 3}, {7, 0, 3}},
+        LendCase{"PastThoseCarried", {{0, u"c"}, {0, u"b"}, {1, u"a"}}, {0, 0, 1}, {0, 2, 1}},
+        LendCase{"OnePerSharer", {{5, u"a"}, {5, u"b"}, {5, u"c"}}, {5, 5, 5}, {5, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
