@@ -158,6 +158,15 @@ LRESULT AnalysisWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         List* list = FindList(header->hwndFrom);
         if (!list)
             break;
+        if (header->code == LVN_GETDISPINFOW) {
+            auto& request = *reinterpret_cast<NMLVDISPINFOW*>(lParam);
+            const auto row = static_cast<std::size_t>(request.item.lParam);
+            const auto column = static_cast<std::size_t>(request.item.iSubItem);
+            const bool known = row < list->rows.size() && column < list->rows[row].size();
+            winapi::AnswerTextRequest(
+                request, known ? std::u16string_view(list->rows[row][column]) : std::u16string_view());
+            return 0;
+        }
         if (header->code == NM_CUSTOMDRAW && list == &lists_.front())
             return CheckCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
         if (header->code == NM_SETFOCUS)
@@ -197,7 +206,7 @@ void AnalysisWindow::CreateControls()
         checkRows.push_back(::analysis::CheckCells(item));
         marks_.push_back(::analysis::MarkOf(item));
     }
-    HWND lvwCheck = AddList(FormControl("lvwCheck"), checkRows, false).window;
+    HWND lvwCheck = AddList(FormControl("lvwCheck"), std::move(checkRows), false).window;
     // The check keeps its order, so that a row's place names its mark.
     for (std::size_t row = 0; row < marks_.size(); ++row) {
         LVITEMW item{};
@@ -256,7 +265,7 @@ void AnalysisWindow::CreateControls()
 }
 
 AnalysisWindow::List& AnalysisWindow::AddList(
-    const forms::Control& control, const std::vector<std::vector<std::u16string>>& rows, bool sortable)
+    const forms::Control& control, std::vector<std::vector<std::u16string>> rows, bool sortable)
 {
     // The window destroys the check's icons itself, at each change of dpi too.
     HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, winapi::Wide(control.accessibleName).c_str(),
@@ -279,26 +288,19 @@ AnalysisWindow::List& AnalysisWindow::AddList(
     SetWindowRedraw(list, FALSE);
     ListView_SetItemCount(list, static_cast<int>(rows.size()));
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::vector<std::u16string>& cells = rows[row];
-        std::wstring text = winapi::Wide(cells.at(0));
+        // A row's item data is its place in the breakdown, which names it
+        // while the control sorts; the list asks for its cells as it shows
+        // them, rather than holding a copy of each.
         LVITEMW item{};
         item.mask = LVIF_TEXT | LVIF_PARAM;
         item.iItem = static_cast<int>(row);
-        item.pszText = text.data();
-        // A row's item data is its place in the breakdown, which names it while the control sorts.
+        item.pszText = LPSTR_TEXTCALLBACKW;
         item.lParam = static_cast<LPARAM>(row);
-        const auto index = static_cast<WPARAM>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            std::wstring cell = winapi::Wide(cells[i]);
-            LVITEMW subItem{};
-            subItem.iSubItem = static_cast<int>(i);
-            subItem.pszText = cell.data();
-            SendMessageW(list, LVM_SETITEMTEXTW, index, reinterpret_cast<LPARAM>(&subItem));
-        }
+        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
     SetWindowRedraw(list, TRUE);
     winapi::AddCutTextTips(list);
-    lists_.push_back({list, control.columns, sortable, {}});
+    lists_.push_back({list, control.columns, sortable, {}, std::move(rows)});
     return lists_.back();
 }
 

@@ -60,6 +60,7 @@ private:
         std::span<const forms::Column> columns;
         bool sortable = false;
         sortrules::SortState sortState;
+        std::vector<std::vector<std::u16string>> rows; // the cells, by their row's item data
     };
 
     AnalysisWindow(
@@ -68,7 +69,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
-    List& AddList(const forms::Control& control, const std::vector<std::vector<std::u16string>>& rows, bool sortable);
+    List& AddList(const forms::Control& control, std::vector<std::vector<std::u16string>> rows, bool sortable);
     void LayOut();
     void SetDpi(UINT dpi);
     void ShowPage(int index);

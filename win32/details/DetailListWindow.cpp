@@ -19,7 +19,6 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace win32::details {
@@ -216,17 +215,10 @@ void DetailListWindow::ShowRows(viewer::ListRows& rows)
 
 void DetailListWindow::CellText(NMLVDISPINFOW& request)
 {
-    if (!(request.item.mask & LVIF_TEXT) || !rows_ || request.item.cchTextMax <= 0)
-        return;
     const auto index = static_cast<int>(request.item.lParam);
     const int column = request.item.iSubItem;
-    const std::u16string_view cell
-        = index >= 0 && index < rows_->RowCount() && column >= 0 && column < rows_->ColumnCount()
-        ? rows_->Cell(index, column)
-        : std::u16string_view();
-    const std::size_t length = std::min(cell.size(), static_cast<std::size_t>(request.item.cchTextMax - 1));
-    std::copy_n(cell.data(), length, request.item.pszText);
-    request.item.pszText[length] = L'\0';
+    const bool known = rows_ && index >= 0 && index < rows_->RowCount() && column >= 0 && column < rows_->ColumnCount();
+    win32::winapi::AnswerTextRequest(request, known ? rows_->Cell(index, column) : std::u16string_view());
 }
 
 // Empties the list and switches off the control's own sorting.

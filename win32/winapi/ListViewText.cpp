@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace win32::winapi {
@@ -51,6 +53,15 @@ void SelectAllRows(HWND list)
     item.stateMask = LVIS_SELECTED;
     item.state = LVIS_SELECTED;
     SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+}
+
+void AnswerTextRequest(NMLVDISPINFOW& request, std::u16string_view text)
+{
+    if (!(request.item.mask & LVIF_TEXT) || !request.item.pszText || request.item.cchTextMax <= 0)
+        return;
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(request.item.cchTextMax - 1));
+    std::copy_n(text.data(), length, request.item.pszText);
+    request.item.pszText[length] = L'\0';
 }
 
 } // namespace win32::winapi

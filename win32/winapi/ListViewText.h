@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
+#include <string_view>
 
 namespace win32::winapi {
 
@@ -16,5 +19,9 @@ void SetSortArrow(HWND list, int column, int order);
 void EnsureFirstSelectedVisible(HWND list);
 /// Selects every row, as Ctrl+A does.
 void SelectAllRows(HWND list);
+
+/// Answers a list's LVN_GETDISPINFOW for the text of a cell whose text the
+/// list's owner keeps: text, cut to the request's buffer.
+void AnswerTextRequest(NMLVDISPINFOW& request, std::u16string_view text);
 
 } // namespace win32::winapi
