@@ -87,7 +87,7 @@ AnalysisWindow* AnalysisWindow::Open(
 
 bool AnalysisWindow::Create()
 {
-    winapi::RegisterWindowClass(kClassName, &AnalysisWindow::WindowProc, winapi::IconId(kForm.icon));
+    winapi::RegisterWindowClass(kClassName, &winapi::ObjectWindowProc<AnalysisWindow>, winapi::IconId(kForm.icon));
     const std::wstring caption = winapi::Wide(kForm.caption);
     // No owner: the window stays open beside the main window.
     HWND window = CreateWindowExW(winapi::FormExStyle(kForm) | WS_EX_CONTROLPARENT, kClassName, caption.c_str(),
@@ -98,29 +98,6 @@ bool AnalysisWindow::Create()
     created_ = true; // from here on the window owns this object
     ShowWindow(window_, SW_SHOWNORMAL);
     return true;
-}
-
-LRESULT CALLBACK AnalysisWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<AnalysisWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<AnalysisWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        if (!self->created_) // a window that failed to be made; its maker deletes the object
-            return DefWindowProcW(window, message, wParam, lParam);
-        std::function<void()> onClosed = std::move(self->onClosed_);
-        delete self;
-        if (onClosed)
-            onClosed();
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT AnalysisWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

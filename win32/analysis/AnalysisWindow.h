@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 #include "sortrules/SortRules.h"
 #include "statement/StatementReader.h"
+#include "win32/winapi/WindowObject.h"
 
 #include <windows.h>
 
@@ -66,7 +67,8 @@ private:
     AnalysisWindow(
         const statement::Statement& statement, const statement::LoadResult& lastLoad, std::function<void()> onClosed);
     bool Create();
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Window>
+    friend LRESULT CALLBACK winapi::ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     List& AddList(const forms::Control& control, std::vector<std::vector<std::u16string>> rows, bool sortable);

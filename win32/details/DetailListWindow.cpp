@@ -48,7 +48,8 @@ DetailListWindow::~DetailListWindow()
 bool DetailListWindow::Create()
 {
     // The two detail windows share their class, and so their icon.
-    win32::winapi::RegisterWindowClass(kClassName, &DetailListWindow::WindowProc, win32::winapi::IconId(form_.icon));
+    win32::winapi::RegisterWindowClass(
+        kClassName, &win32::winapi::ObjectWindowProc<DetailListWindow>, win32::winapi::IconId(form_.icon));
     const std::wstring caption = win32::winapi::Wide(form_.caption);
     // No owner: the window stays open beside the main window.
     HWND window = CreateWindowExW(win32::winapi::FormExStyle(form_), kClassName, caption.c_str(),
@@ -62,29 +63,6 @@ bool DetailListWindow::Create()
     win32::winapi::AddCutTextTips(listView_);
     ShowWindow(window_, SW_SHOWNORMAL);
     return true;
-}
-
-LRESULT CALLBACK DetailListWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<DetailListWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<DetailListWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        if (!self->created_) // a window that failed to be made; its maker deletes the object
-            return DefWindowProcW(window, message, wParam, lParam);
-        std::function<void()> onClosed = std::move(self->onClosed_);
-        delete self;
-        if (onClosed)
-            onClosed();
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT DetailListWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

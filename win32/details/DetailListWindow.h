@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "sortrules/SortRules.h"
 #include "viewer/DetailList.h"
+#include "win32/winapi/WindowObject.h"
 
 #include <windows.h>
 
@@ -63,7 +64,8 @@ protected:
 private:
     bool Create();
     void ClearList();
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Window>
+    friend LRESULT CALLBACK winapi::ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateListView();
     void LayOut(UINT dpi);
