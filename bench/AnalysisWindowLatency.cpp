@@ -4,26 +4,18 @@
 // command to the end of the window's first paint. Runs on any display,
 // offscreen too: QT_QPA_PLATFORM=offscreen build/bench/analysis_window_latency
 #include "bench/FirstPaint.h"
-#include "qt/mainwin/MainWindow.h"
-#include "statement/StatementReader.h"
+#include "bench/LimitStatementWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("limit.csv"));
-    if (QProcess::execute(QStringLiteral(MARROWICK_WRITE_BENCH_STATEMENT), {file}) != 0)
+    LimitStatementWindow limit;
+    if (!limit.Open())
         return 1;
-
-    statement::Statement statement;
-    qt::mainwin::MainWindow window(statement);
-    window.show();
-    window.openStatement(file);
+    qt::mainwin::MainWindow& window = limit.window();
     auto* mnuAnalysis = window.findChild<QAction*>(QStringLiteral("mnuAnalysis"));
     if (!mnuAnalysis || !mnuAnalysis->isEnabled())
         return 1;

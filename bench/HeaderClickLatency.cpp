@@ -5,17 +5,14 @@
 // button's release reaching the program to the list's repaint being handed to
 // the X server. Run it on an X display: bench/header-click-latency.sh starts
 // one with Xvfb.
+#include "bench/LimitStatementWindow.h"
 #include "bench/OpenWindow.h"
-#include "qt/mainwin/MainWindow.h"
 #include "qt/winapi/ListViewControl.h"
-#include "statement/StatementReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -64,15 +61,10 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("limit.csv"));
-    if (QProcess::execute(QStringLiteral(MARROWICK_WRITE_BENCH_STATEMENT), {file}) != 0)
+    LimitStatementWindow limit;
+    if (!limit.Open())
         return 1;
-
-    statement::Statement statement;
-    qt::mainwin::MainWindow window(statement);
-    window.show();
-    window.openStatement(file);
+    qt::mainwin::MainWindow& window = limit.window();
     window.findChild<QPushButton*>(QStringLiteral("cmdDetailsTel"))->click();
     QWidget* tel = OpenWindow("frmTel");
     if (!tel || !QTest::qWaitForWindowExposed(tel))
