@@ -22,7 +22,6 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <utility>
@@ -262,20 +261,8 @@ AnalysisWindow::List& AnalysisWindow::AddList(
         column.iSubItem = static_cast<int>(i);
         SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
     }
-    SetWindowRedraw(list, FALSE);
-    ListView_SetItemCount(list, static_cast<int>(rows.size()));
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        // A row's item data is its place in the breakdown, which names it
-        // while the control sorts; the list asks for its cells as it shows
-        // them, rather than holding a copy of each.
-        LVITEMW item{};
-        item.mask = LVIF_TEXT | LVIF_PARAM;
-        item.iItem = static_cast<int>(row);
-        item.pszText = LPSTR_TEXTCALLBACKW;
-        item.lParam = static_cast<LPARAM>(row);
-        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    }
-    SetWindowRedraw(list, TRUE);
+    // A row's item data is its place in the breakdown.
+    winapi::AddTextRequestRows(list, static_cast<int>(rows.size()), -1);
     winapi::AddCutTextTips(list);
     lists_.push_back({list, control.columns, sortable, {}, std::move(rows)});
     return lists_.back();

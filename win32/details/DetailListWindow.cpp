@@ -17,7 +17,6 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <windowsx.h>
 
 #include <utility>
 
@@ -175,20 +174,10 @@ void DetailListWindow::SynchroData()
 
 void DetailListWindow::ShowRows(viewer::ListRows& rows)
 {
-    SetWindowRedraw(listView_, FALSE);
     ClearList();
     rows_ = &rows;
-    const int count = rows.RowCount();
-    if (count > 0) {
-        ListView_SetItemCount(listView_, count);
-        // A row's item data is its place in the table, which names it while
-        // the control sorts. Its cells are read from the rows when the list
-        // asks for them: a copy of every cell in the control would make the
-        // filling of a long list many times slower.
-        for (int i = 0; i < count; ++i)
-            AddRow(i);
-    }
-    SetWindowRedraw(listView_, TRUE);
+    // A row's item data is its place in the table.
+    win32::winapi::AddTextRequestRows(listView_, rows.RowCount(), 0);
 }
 
 void DetailListWindow::CellText(NMLVDISPINFOW& request)
@@ -205,17 +194,6 @@ void DetailListWindow::ClearList()
     SendMessageW(listView_, LVM_DELETEALLITEMS, 0, 0);
     const LONG_PTR style = GetWindowLongPtrW(listView_, GWL_STYLE);
     SetWindowLongPtrW(listView_, GWL_STYLE, style & ~static_cast<LONG_PTR>(LVS_SORTASCENDING | LVS_SORTDESCENDING));
-}
-
-void DetailListWindow::AddRow(LPARAM itemData)
-{
-    LVITEMW item{};
-    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-    item.iItem = static_cast<int>(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
-    item.pszText = LPSTR_TEXTCALLBACKW;
-    item.iImage = 0;
-    item.lParam = itemData;
-    SendMessageW(listView_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void DetailListWindow::SortListView(int key, int kind, int order)

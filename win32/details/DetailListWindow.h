@@ -73,7 +73,6 @@ private:
     void SortListView(int key, int kind, int order) override;
     void ShowSortArrow(int column, int order) override;
     void ScrollToFirstSelected() override;
-    void AddRow(LPARAM itemData);
     /// Answers the list's request for the text of a cell.
     void CellText(NMLVDISPINFOW& request);
     void CopySelectedRows() const;

@@ -1,6 +1,7 @@
 #include "win32/winapi/ListViewText.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -53,6 +54,25 @@ void SelectAllRows(HWND list)
     item.stateMask = LVIS_SELECTED;
     item.state = LVIS_SELECTED;
     SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+}
+
+void AddTextRequestRows(HWND list, int count, int image)
+{
+    SetWindowRedraw(list, FALSE);
+    ListView_SetItemCount(list, count);
+    for (int row = 0; row < count; ++row) {
+        // The item data names the row while the control sorts; the list
+        // asks for its cells as it shows them: a copy of every cell in the
+        // control would make the filling of a long list many times slower.
+        LVITEMW item{};
+        item.mask = LVIF_TEXT | LVIF_PARAM | (image >= 0 ? LVIF_IMAGE : 0);
+        item.iItem = row;
+        item.pszText = LPSTR_TEXTCALLBACKW;
+        item.iImage = image;
+        item.lParam = row;
+        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    SetWindowRedraw(list, TRUE);
 }
 
 void AnswerTextRequest(NMLVDISPINFOW& request, std::u16string_view text)

@@ -20,6 +20,11 @@ void EnsureFirstSelectedVisible(HWND list);
 /// Selects every row, as Ctrl+A does.
 void SelectAllRows(HWND list);
 
+/// Appends count rows to an empty list whose owner keeps their texts and
+/// answers for them (AnswerTextRequest): each row's item data is its place,
+/// from 0, and its small icon the image list's image, if image is not -1.
+void AddTextRequestRows(HWND list, int count, int image);
+
 /// Answers a list's LVN_GETDISPINFOW for the text of a cell whose text the
 /// list's owner keeps: text, cut to the request's buffer.
 void AnswerTextRequest(NMLVDISPINFOW& request, std::u16string_view text);
