@@ -440,11 +440,14 @@ HWND ListTips(HWND list)
 // within half a minute.
 std::string TipOnceTheMouseRests(HWND list, HWND window, POINT point)
 {
-    HWND tips = ListTips(list);
     POINT screen = point;
     ClientToScreen(window, &screen);
     SetCursorPos(screen.x, screen.y);
     SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    // The list makes its tooltip as the mouse first comes over it.
+    HWND tips = ListTips(list);
+    if (!tips)
+        return "(no tooltip)";
     const ULONGLONG giveUp = GetTickCount64() + 30'000;
     while (!IsWindowVisible(tips) && GetTickCount64() < giveUp) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
@@ -471,7 +474,6 @@ TEST_F(DetailWindowsTest, TheMouseRestingOnACutCellOrHeaderShowsItsWholeTextInAT
     windows_.showTel();
     ASSERT_TRUE(windows_.telWindow());
     HWND tel = windows_.telWindow()->listView();
-    ASSERT_TRUE(ListTips(tel));
     EXPECT_EQ(TipOnceTheMouseRests(tel, tel, CellCentre(tel, 0, 3)), "東京都千代田区の大手町の一丁目");
 
     windows_.showDup();

@@ -36,7 +36,8 @@ HWND Header(HWND list)
 // to the server on every message, which made a sort of 32767 rows take many
 // seconds.
 struct TipState {
-    HWND tips = nullptr;
+    HWND list = nullptr;
+    HWND tips = nullptr; // made as the mouse first comes: a window opens faster without
     std::wstring text;
     POINT lastCell{-1, -1};
     WNDPROC listProc = nullptr;
@@ -49,13 +50,37 @@ TipState* StateOf(HWND window)
     return reinterpret_cast<TipState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+void AddTool(HWND tips, HWND owner, HWND tool)
+{
+    TOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.uFlags = TTF_IDISHWND;
+    info.hwnd = owner;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+HWND TipsOf(TipState& state)
+{
+    if (!state.tips) {
+        state.tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, state.list, nullptr, GetModuleHandleW(nullptr),
+            nullptr);
+        AddTool(state.tips, state.list, state.list);
+        if (state.header)
+            AddTool(state.tips, state.list, state.header);
+    }
+    return state.tips;
+}
+
 // The tooltip sees the mouse over its tools only through what is relayed to it.
-void RelayMouse(const TipState& state, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void RelayMouse(TipState& state, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message < WM_MOUSEFIRST || message > WM_MOUSELAST)
         return;
     MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-    SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    SendMessageW(TipsOf(state), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 LRESULT CALLBACK HeaderTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -80,7 +105,7 @@ LRESULT CALLBACK ListTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_NOTIFY: {
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-        if (info->hdr.hwndFrom != state->tips || info->hdr.code != TTN_GETDISPINFOW)
+        if (!state->tips || info->hdr.hwndFrom != state->tips || info->hdr.code != TTN_GETDISPINFOW)
             break;
         HWND tool = reinterpret_cast<HWND>(info->hdr.idFrom);
         POINT point{};
@@ -109,7 +134,7 @@ LRESULT CALLBACK ListTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             SetWindowLongPtrW(state->header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(state->headerProc));
             SetWindowLongPtrW(state->header, GWLP_USERDATA, 0);
         }
-        if (IsWindow(state->tips)) // else its owner took it first
+        if (state->tips && IsWindow(state->tips)) // else its owner took it first
             DestroyWindow(state->tips);
         delete state;
         break;
@@ -119,27 +144,13 @@ LRESULT CALLBACK ListTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return CallWindowProcW(next, window, message, wParam, lParam);
 }
 
-void AddTool(HWND tips, HWND owner, HWND tool)
-{
-    TOOLINFOW info{};
-    info.cbSize = TTTOOLINFOW_V2_SIZE;
-    info.uFlags = TTF_IDISHWND;
-    info.hwnd = owner;
-    info.uId = reinterpret_cast<UINT_PTR>(tool);
-    info.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-}
-
 } // namespace
 
 void AddCutTextTips(HWND list)
 {
     auto* state = new TipState;
-    state->tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, list, nullptr, GetModuleHandleW(nullptr), nullptr);
+    state->list = list;
     state->header = Header(list);
-    AddTool(state->tips, list, list);
-    AddTool(state->tips, list, state->header);
     SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     state->listProc
         = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListTipsProc)));
