@@ -5,6 +5,10 @@
 //   - opening the call list (the button to the list painted) and the totals
 //     window (View, Totals to the window painted);
 //   - a header click on the biggest breakdown list, the calls per number;
+//   - what of these is Wine's own: the same two windows opened for a
+//     statement without rows, and LVM_SORTITEMS of the call list's rows with
+//     a comparison of item data alone, once on rows already in that order
+//     and once on rows in the opposite one;
 //   - the peak working set with both lists and the totals window open, and
 //     how much of it the heaps hold: the C runtime's (the program's own
 //     allocations) and the others (Wine's own, the controls' items among
@@ -143,6 +147,38 @@ double StableSortOfTheSameValues(const statement::TelDetails& table, forms::Sort
     return Milliseconds(Clock::now() - start);
 }
 
+// From a window's making to its first paint flushed; the window is closed again.
+double OpenedToPainted(const std::function<HWND()>& open)
+{
+    const auto start = Clock::now();
+    HWND window = open();
+    if (!window)
+        return -1;
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    const double elapsed = Milliseconds(Clock::now() - start);
+    DestroyWindow(window);
+    PumpMessages();
+    return elapsed;
+}
+
+int CALLBACK ItemDataAscending(LPARAM first, LPARAM second, LPARAM)
+{
+    return first < second ? -1 : first > second ? 1 : 0;
+}
+
+int CALLBACK ItemDataDescending(LPARAM first, LPARAM second, LPARAM)
+{
+    return ItemDataAscending(second, first, 0);
+}
+
+double ListViewSort(HWND list, PFNLVCOMPARE compare)
+{
+    const auto start = Clock::now();
+    SendMessageW(list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(compare));
+    return Milliseconds(Clock::now() - start);
+}
+
 // From CreateProcess to a visible top-level window of that caption in the new
 // process (or to its end, for a program without windows).
 double StartUp(const std::wstring& commandLine, const wchar_t* caption)
@@ -262,6 +298,26 @@ int wmain(int argc, wchar_t** argv)
     for (int i = 0; i < kRepeats; ++i)
         breakdownClicks.push_back(ClickToRepainted(byNumber, kBreakdownCharge));
 
+    // Wine's own part: the windows without rows, and its sort alone.
+    const statement::Statement empty;
+    std::vector<double> emptyListOpenings;
+    std::vector<double> emptyTotalsOpenings;
+    std::vector<double> sortsInOrder;
+    std::vector<double> sortsReversed;
+    for (int i = 0; i < kRepeats; ++i) {
+        emptyListOpenings.push_back(OpenedToPainted([&]() -> HWND {
+            win32::details::TelWindow* window = win32::details::TelWindow::Open(empty, [] {});
+            return window ? window->window() : nullptr;
+        }));
+        emptyTotalsOpenings.push_back(OpenedToPainted([&]() -> HWND {
+            win32::analysis::AnalysisWindow* window = win32::analysis::AnalysisWindow::Open(empty, {}, [] {});
+            return window ? window->window() : nullptr;
+        }));
+        ListViewSort(tel->listView(), ItemDataAscending);
+        sortsInOrder.push_back(ListViewSort(tel->listView(), ItemDataAscending));
+        sortsReversed.push_back(ListViewSort(tel->listView(), ItemDataDescending));
+    }
+
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
@@ -277,6 +333,11 @@ int wmain(int argc, wchar_t** argv)
     std::printf("View, Totals to the totals window painted:      %8.1f ms\n", Median(totalsOpenings));
     std::printf("Header click to repainted, calls per number (%d rows), charge: %8.1f ms\n",
         static_cast<int>(SendMessageW(byNumber, LVM_GETITEMCOUNT, 0, 0)), Median(breakdownClicks));
+    std::printf("Wine's own part:\n");
+    std::printf("  opening the call list without rows to painted:  %6.1f ms\n", Median(emptyListOpenings));
+    std::printf("  opening the totals window without rows:         %6.1f ms\n", Median(emptyTotalsOpenings));
+    std::printf("  LVM_SORTITEMS by item data, rows in that order:  %5.1f ms\n", Median(sortsInOrder));
+    std::printf("  LVM_SORTITEMS by item data, rows in reverse:     %5.1f ms\n", Median(sortsReversed));
     constexpr double kMiB = 1024.0 * 1024.0;
     std::printf("Peak working set, both lists and the totals open: %6.1f MiB\n",
         static_cast<double>(memory.PeakWorkingSetSize) / kMiB);
