@@ -6,9 +6,10 @@
 //     window (View, Totals to the window painted);
 //   - a header click on the biggest breakdown list, the calls per number;
 //   - what of these is Wine's own: the same two windows opened for a
-//     statement without rows, and LVM_SORTITEMS of the call list's rows with
-//     a comparison of item data alone, once on rows already in that order
-//     and once on rows in the opposite one;
+//     statement without rows, the call list's shown rows repainted, and
+//     LVM_SORTITEMS of the call list's rows with a comparison of item data
+//     alone, once on rows already in that order and once on rows in the
+//     opposite one;
 //   - the peak working set with both lists and the totals window open, and
 //     how much of it the heaps hold: the C runtime's (the program's own
 //     allocations) and the others (Wine's own, the controls' items among
@@ -304,6 +305,7 @@ int wmain(int argc, wchar_t** argv)
     std::vector<double> emptyTotalsOpenings;
     std::vector<double> sortsInOrder;
     std::vector<double> sortsReversed;
+    std::vector<double> rowRepaints;
     for (int i = 0; i < kRepeats; ++i) {
         emptyListOpenings.push_back(OpenedToPainted([&]() -> HWND {
             win32::details::TelWindow* window = win32::details::TelWindow::Open(empty, [] {});
@@ -316,6 +318,11 @@ int wmain(int argc, wchar_t** argv)
         ListViewSort(tel->listView(), ItemDataAscending);
         sortsInOrder.push_back(ListViewSort(tel->listView(), ItemDataAscending));
         sortsReversed.push_back(ListViewSort(tel->listView(), ItemDataDescending));
+        const auto start = Clock::now();
+        InvalidateRect(tel->listView(), nullptr, TRUE);
+        UpdateWindow(tel->listView());
+        GdiFlush();
+        rowRepaints.push_back(Milliseconds(Clock::now() - start));
     }
 
     PROCESS_MEMORY_COUNTERS memory{};
@@ -336,6 +343,7 @@ int wmain(int argc, wchar_t** argv)
     std::printf("Wine's own part:\n");
     std::printf("  opening the call list without rows to painted:  %6.1f ms\n", Median(emptyListOpenings));
     std::printf("  opening the totals window without rows:         %6.1f ms\n", Median(emptyTotalsOpenings));
+    std::printf("  repainting the rows the call list shows:         %5.1f ms\n", Median(rowRepaints));
     std::printf("  LVM_SORTITEMS by item data, rows in that order:  %5.1f ms\n", Median(sortsInOrder));
     std::printf("  LVM_SORTITEMS by item data, rows in reverse:     %5.1f ms\n", Median(sortsReversed));
     constexpr double kMiB = 1024.0 * 1024.0;
