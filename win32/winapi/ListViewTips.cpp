@@ -37,7 +37,7 @@ HWND Header(HWND list)
 // seconds.
 struct TipState {
     HWND list = nullptr;
-    HWND tips = nullptr; // made as the mouse first comes: a window opens faster without
+    HWND tips = nullptr; // made as the mouse first comes, so that opening a window makes none
     std::wstring text;
     POINT lastCell{-1, -1};
     WNDPROC listProc = nullptr;
@@ -105,7 +105,7 @@ LRESULT CALLBACK ListTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_NOTIFY: {
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-        if (!state->tips || info->hdr.hwndFrom != state->tips || info->hdr.code != TTN_GETDISPINFOW)
+        if (info->hdr.hwndFrom != state->tips || info->hdr.code != TTN_GETDISPINFOW)
             break;
         HWND tool = reinterpret_cast<HWND>(info->hdr.idFrom);
         POINT point{};
@@ -134,7 +134,7 @@ LRESULT CALLBACK ListTipsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             SetWindowLongPtrW(state->header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(state->headerProc));
             SetWindowLongPtrW(state->header, GWLP_USERDATA, 0);
         }
-        if (state->tips && IsWindow(state->tips)) // else its owner took it first
+        if (IsWindow(state->tips)) // else not made yet, or its owner took it first
             DestroyWindow(state->tips);
         delete state;
         break;
