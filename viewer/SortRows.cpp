@@ -3,6 +3,7 @@
 #include "viewer/SortValues.h"
 
 #include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -11,10 +12,16 @@ namespace viewer {
 
 void SortRows(SortableList& list, sortrules::SortKind kind, sortrules::SortDirection direction)
 {
+    // The texts are read while every row still carries its own item data, by
+    // which a list may find a row's cells.
     const int rows = list.ItemCount();
     std::vector<std::intptr_t> itemData(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row)
-        itemData[static_cast<std::size_t>(row)] = list.ItemData(row);
+    std::vector<std::u16string> texts(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const SortableList::RowRead read = list.ReadRow(row);
+        itemData[static_cast<std::size_t>(row)] = read.itemData;
+        texts[static_cast<std::size_t>(row)] = read.sortText;
+    }
 
     // A row whose item data an earlier row carries too is lent item data that
     // no row carries for the sort: by item data alone the two could not be
@@ -39,11 +46,9 @@ void SortRows(SortableList& list, sortrules::SortKind kind, sortrules::SortDirec
         data = unused;
     }
 
-    // The texts are read while every row still carries its own item data, by
-    // which a list may find a row's cells.
     SortValues values(list.Handle(), kind, direction, itemData);
     for (int row = 0; row < rows; ++row)
-        values.Read(row, list.SortText(row));
+        values.Read(row, texts[static_cast<std::size_t>(row)]);
     for (const int row : lentRows)
         list.SetItemData(row, itemData[static_cast<std::size_t>(row)]);
     list.SortItems();

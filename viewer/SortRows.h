@@ -16,8 +16,13 @@ public:
     virtual int ItemCount() const = 0;
     virtual std::intptr_t ItemData(int row) const = 0;
     virtual void SetItemData(int row, std::intptr_t itemData) = 0;
-    /// The comparison text of the sorted column's cell of a row, kept until the next call.
-    virtual std::u16string_view SortText(int row) = 0;
+    /// A row as the sort reads it before it moves any: its item data and
+    /// the comparison text of its cell in the sorted column, kept until the next call.
+    struct RowRead {
+        std::intptr_t itemData;
+        std::u16string_view sortText;
+    };
+    virtual RowRead ReadRow(int row) = 0;
     /// Puts the rows in the order the comparison callback of the sort's kind gives (LVM_SORTITEMS).
     virtual void SortItems() = 0;
 };

@@ -67,10 +67,10 @@ public:
         item.lParam = itemData;
         qt::winapi::SendMessageA(list_, qt::winapi::LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
     }
-    std::u16string_view SortText(int row) override
+    RowRead ReadRow(int row) override
     {
         text_ = GetSubItemText(list_, row, subItem_);
-        return text_.text();
+        return {ItemData(row), text_.text()};
     }
     void SortItems() override
     {

@@ -37,10 +37,11 @@ public:
     {
         rows_.at(static_cast<std::size_t>(row)).itemData = itemData;
     }
-    std::u16string_view SortText(int row) override
+    RowRead ReadRow(int row) override
     {
-        itemDataWhileReading.push_back(ItemData(row));
-        return rows_.at(static_cast<std::size_t>(row)).text;
+        const Row& read = rows_.at(static_cast<std::size_t>(row));
+        itemDataWhileReading.push_back(read.itemData);
+        return {read.itemData, read.text};
     }
     void SortItems() override
     {

@@ -155,30 +155,37 @@ TEST_F(ListSortDriverTest, TiesKeepTheOrderTheyHadBeforeTheClick)
     EXPECT_EQ(ColumnTexts(list, kTelArea), (std::vector<std::string>{"府中", "府中", "東京", "東京", "東京"}));
 }
 
-// Any list view sorts through SortListView, its cells its own and its item data
-// whatever its owner gave, two rows sharing one among them.
-TEST(ListSortDriver, RowsSharingItemDataSortByTheirOwnCellsAndKeepTheirItemData)
+// A list view of one column holding its cells' texts itself, in a hidden
+// window of its own that the caller destroys.
+HWND ListOfTexts(const std::vector<std::wstring>& texts)
 {
     HWND owner = CreateWindowExW(
         0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 200, 200, owner, nullptr,
         GetModuleHandleW(nullptr), nullptr);
-    ASSERT_TRUE(list);
     wchar_t heading[] = L"料金";
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
     column.cx = 100;
     column.pszText = heading;
     SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
-    const std::vector<std::wstring> charges{L"30", L"10", L"20"};
-    for (std::size_t row = 0; row < charges.size(); ++row) {
-        std::wstring text = charges[row];
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        std::wstring text = texts[row];
         LVITEMW item{};
         item.mask = LVIF_TEXT;
         item.iItem = static_cast<int>(row);
         item.pszText = text.data();
         SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
+    return list;
+}
+
+// Any list view sorts through SortListView, its cells its own and its item data
+// whatever its owner gave, two rows sharing one among them.
+TEST(ListSortDriver, RowsSharingItemDataSortByTheirOwnCellsAndKeepTheirItemData)
+{
+    HWND list = ListOfTexts({L"30", L"10", L"20"});
+    ASSERT_TRUE(list);
     SetItemData(list, {7, 7, 3});
     constexpr int kNumber = static_cast<int>(forms::SortKind::Number);
     win32::details::SortListView(list, 1, kNumber, 0);
@@ -187,7 +194,28 @@ TEST(ListSortDriver, RowsSharingItemDataSortByTheirOwnCellsAndKeepTheirItemData)
     win32::details::SortListView(list, 1, kNumber, 1);
     EXPECT_EQ(ColumnTexts(list, 1), (std::vector<std::string>{"30", "20", "10"}));
     EXPECT_EQ(ItemData(list), (std::vector<LPARAM>{7, 3, 7}));
-    DestroyWindow(owner);
+    DestroyWindow(GetParent(list));
+}
+
+// What a sort reads of a row in one request: the cell cut as GetSubItemText
+// cuts it, though the list may hand back its own copy of a text it holds.
+TEST(ListSortDriver, ASortReadsARowsItemDataAndItsCutCellInOneRequest)
+{
+    HWND list = ListOfTexts({L"0123456789012345678901234567あい", L"府中"});
+    ASSERT_TRUE(list);
+    SetItemData(list, {42, 7});
+    LPARAM itemData = 0;
+    const win32::details::SubItemText cut = win32::details::ReadSubItem(list, 0, 0, &itemData);
+    EXPECT_EQ(itemData, 42);
+    EXPECT_EQ(cut.text(), u"0123456789012345678901234567あ");
+    EXPECT_EQ(cut.length(), 30);
+    const win32::details::SubItemText area = win32::details::ReadSubItem(list, 1, 0, &itemData);
+    EXPECT_EQ(itemData, 7);
+    EXPECT_EQ(area.text(), u"府中");
+    const win32::details::SubItemText none = win32::details::ReadSubItem(list, 2, 0, &itemData);
+    EXPECT_EQ(itemData, -1) << "no third row";
+    EXPECT_EQ(none.text(), u"");
+    DestroyWindow(GetParent(list));
 }
 
 TEST_F(ListSortDriverTest, AreaNamesAgreeingInTheirFirst31BytesCompareEqual)

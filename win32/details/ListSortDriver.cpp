@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace win32::details {
 namespace {
@@ -88,6 +89,41 @@ template <typename Item, typename Unit> Item TextItem(int subItem, Unit* buffer)
     return item;
 }
 
+template <typename Item> LRESULT SendItem(HWND window, UINT ansiMessage, UINT wideMessage, WPARAM wParam, Item& item)
+{
+    if constexpr (std::is_same_v<Item, LVITEMA>)
+        return SendMessageA(window, ansiMessage, wParam, reinterpret_cast<LPARAM>(&item));
+    else
+        return SendMessageW(window, wideMessage, wParam, reinterpret_cast<LPARAM>(&item));
+}
+
+// The text a request for a sub-item's text gets back, at most
+// kTextBufferSize - 1 units. LVM_GETITEMTEXT copies it into the request's
+// buffer and says how much it copied; LVM_GETITEM, asked for the row's item
+// data too, may instead point the request at the list's own copy.
+template <typename Item> auto RequestText(HWND window, int row, Item& item, LPARAM* itemData)
+{
+    using Unit = std::remove_pointer_t<decltype(item.pszText)>;
+    using Text = std::basic_string<Unit>;
+    std::size_t most = kTextBufferSize - 1;
+    if (itemData) {
+        item.mask |= LVIF_PARAM;
+        item.iItem = row;
+        const bool found = SendItem(window, LVM_GETITEMA, LVM_GETITEMW, 0, item) != 0;
+        *itemData = found ? item.lParam : -1;
+        if (!found)
+            return Text();
+    } else {
+        const LRESULT copied
+            = SendItem(window, LVM_GETITEMTEXTA, LVM_GETITEMTEXTW, static_cast<WPARAM>(static_cast<LPARAM>(row)), item);
+        most = static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1));
+    }
+    const Unit* const text = item.pszText;
+    if (!text || reinterpret_cast<INT_PTR>(text) == -1) // no text, or LPSTR_TEXTCALLBACK
+        return Text();
+    return Text(text, std::find(text, text + most, Unit{0}));
+}
+
 // The list view's rows as a sort reads and moves them.
 class SortedList final : public viewer::SortableList {
 public:
@@ -108,10 +144,12 @@ public:
         item.lParam = static_cast<LPARAM>(itemData);
         SendMessageW(list_, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
-    std::u16string_view SortText(int row) override
+    RowRead ReadRow(int row) override
     {
-        text_ = GetSubItemText(list_, row, subItem_);
-        return text_.text();
+        // One request for both: under Wine each costs a round of messages.
+        LPARAM itemData = 0;
+        text_ = ReadSubItem(list_, row, subItem_, &itemData);
+        return {static_cast<std::intptr_t>(itemData), text_.text()};
     }
     void SortItems() override
     {
@@ -206,23 +244,23 @@ int FindItemByParam(HWND window, LPARAM itemData)
 
 SubItemText GetSubItemText(HWND window, int row, int subItem)
 {
+    return ReadSubItem(window, row, subItem, nullptr);
+}
+
+SubItemText ReadSubItem(HWND window, int row, int subItem, LPARAM* itemData)
+{
     std::string bytes;
     if (GetACP() == kCodePage932) {
         std::array<char, kTextBufferSize + 1> buffer{};
         LVITEMA item = TextItem<LVITEMA>(subItem, buffer.data());
-        const LRESULT copied = SendMessageA(
-            window, LVM_GETITEMTEXTA, static_cast<WPARAM>(static_cast<LPARAM>(row)), reinterpret_cast<LPARAM>(&item));
-        const std::size_t length = std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1);
-        bytes.assign(buffer.data(), std::min(length, std::char_traits<char>::length(buffer.data())));
+        bytes = RequestText(window, row, item, itemData);
         bytes.resize(WholeCharacters(bytes));
     } else {
         // 31 bytes never hold more than 31 characters.
         std::array<wchar_t, kTextBufferSize + 1> buffer{};
         LVITEMW item = TextItem<LVITEMW>(subItem, buffer.data());
-        const LRESULT copied = SendMessageW(
-            window, LVM_GETITEMTEXTW, static_cast<WPARAM>(static_cast<LPARAM>(row)), reinterpret_cast<LPARAM>(&item));
-        const std::size_t length = std::clamp<LRESULT>(copied, 0, kTextBufferSize - 1);
-        const std::u16string text(buffer.data(), buffer.data() + length);
+        const std::wstring wide = RequestText(window, row, item, itemData);
+        const std::u16string text(wide.begin(), wide.end());
         std::array<char, kTextBufferSize> encoded{};
         const std::size_t written = locale::cp932::EncodeInto(text, encoded.data(), kTextBufferSize - 1);
         bytes.assign(encoded.data(), written);

@@ -32,7 +32,7 @@ public:
     int length() const { return length_; }
 
 private:
-    friend SubItemText GetSubItemText(HWND window, int row, int subItem);
+    friend SubItemText ReadSubItem(HWND window, int row, int subItem, LPARAM* itemData);
     std::array<char16_t, 32> units_{};
     std::size_t size_ = 0;
     int length_ = 0;
@@ -49,5 +49,9 @@ int FindItemByParam(HWND window, LPARAM itemData);
 /// the cell's UTF-16 text is converted to code page 932 here, since the ANSI
 /// copy would be in that other code page.
 SubItemText GetSubItemText(HWND window, int row, int subItem);
+
+/// The same text and, when itemData is given, the row's item data (-1 for no
+/// such row), read in one request (LVM_GETITEM): what a sort reads of each row.
+SubItemText ReadSubItem(HWND window, int row, int subItem, LPARAM* itemData);
 
 } // namespace win32::details
