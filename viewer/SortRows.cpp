@@ -3,7 +3,6 @@
 #include "viewer/SortValues.h"
 
 #include <cstddef>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,12 +14,12 @@ void SortRows(SortableList& list, sortrules::SortKind kind, sortrules::SortDirec
     // The texts are read while every row still carries its own item data, by
     // which a list may find a row's cells.
     const int rows = list.ItemCount();
+    SortValues values(list.Handle(), kind, direction, rows);
     std::vector<std::intptr_t> itemData(static_cast<std::size_t>(rows));
-    std::vector<std::u16string> texts(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         const SortableList::RowRead read = list.ReadRow(row);
         itemData[static_cast<std::size_t>(row)] = read.itemData;
-        texts[static_cast<std::size_t>(row)] = read.sortText;
+        values.Read(row, read.itemData, read.sortText);
     }
 
     // A row whose item data an earlier row carries too is lent item data that
@@ -44,11 +43,8 @@ void SortRows(SortableList& list, sortrules::SortKind kind, sortrules::SortDirec
         lent.emplace(unused, data);
         lentRows.push_back(row);
         data = unused;
+        values.Lend(row, unused);
     }
-
-    SortValues values(list.Handle(), kind, direction, itemData);
-    for (int row = 0; row < rows; ++row)
-        values.Read(row, texts[static_cast<std::size_t>(row)]);
     for (const int row : lentRows)
         list.SetItemData(row, itemData[static_cast<std::size_t>(row)]);
     list.SortItems();

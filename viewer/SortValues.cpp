@@ -2,22 +2,21 @@
 
 #include "sortrules/SortValue.h"
 
+#include <algorithm>
 #include <compare>
 #include <utility>
 
 namespace viewer {
 
-SortValues::SortValues(std::uintptr_t list, sortrules::SortKind kind, sortrules::SortDirection direction,
-    std::span<const std::intptr_t> itemData)
+SortValues::SortValues(std::uintptr_t list, sortrules::SortKind kind, sortrules::SortDirection direction, int rows)
     : list_(list)
     , kind_(kind)
     , descending_(direction == sortrules::SortDirection::Descending)
+    , rows_(std::max(rows, 0))
 {
-    positions_.reserve(itemData.size());
-    for (std::size_t position = 0; position < itemData.size(); ++position)
-        positions_.emplace(itemData[position], static_cast<int>(position));
+    positions_.reserve(static_cast<std::size_t>(rows_));
     const auto make = [&](auto cells) {
-        cells.resize(itemData.size());
+        cells.resize(static_cast<std::size_t>(rows_));
         cells_ = std::move(cells);
     };
     switch (kind) {
@@ -46,8 +45,6 @@ SortValues::~SortValues()
 
 template <typename Value> void SortValues::ReadInto(Cells<Value>& cells, int position, std::u16string_view text)
 {
-    if (position < 0 || static_cast<std::size_t>(position) >= cells.size())
-        return;
     std::optional<Value>& cell = cells[static_cast<std::size_t>(position)];
     // Read as the comparator reads it, so that every answer is the comparator's.
     sortrules::SortValue value = sortrules::ReadSortValue(kind_, text);
@@ -57,9 +54,18 @@ template <typename Value> void SortValues::ReadInto(Cells<Value>& cells, int pos
         cell.reset();
 }
 
-void SortValues::Read(int position, std::u16string_view text)
+void SortValues::Read(int position, std::intptr_t itemData, std::u16string_view text)
 {
+    if (!IsRow(position))
+        return;
+    positions_.emplace(itemData, position);
     std::visit([&](auto& cells) { ReadInto(cells, position, text); }, cells_);
+}
+
+void SortValues::Lend(int position, std::intptr_t itemData)
+{
+    if (IsRow(position))
+        positions_.emplace(itemData, position);
 }
 
 template <typename Value> int SortValues::CompareOutside(const Cells<Value>& cells, int first, int second) const

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,16 +25,19 @@ namespace viewer {
 /// callbacks find it by the list's handle, the value they are handed.
 class SortValues {
 public:
-    /// itemData: each row's, in the list's order before the sort; no two rows
-    /// may share one.
-    SortValues(std::uintptr_t list, sortrules::SortKind kind, sortrules::SortDirection direction,
-        std::span<const std::intptr_t> itemData);
+    /// For a list of rows rows, each of which is read before the sort.
+    SortValues(std::uintptr_t list, sortrules::SortKind kind, sortrules::SortDirection direction, int rows);
     ~SortValues();
     SortValues(const SortValues&) = delete;
     SortValues& operator=(const SortValues&) = delete;
 
-    /// Reads the comparison text of the row at position.
-    void Read(int position, std::u16string_view text);
+    /// Reads the row at position (from 0, in the list's order before the
+    /// sort): the item data it carries and its comparison text. Item data that
+    /// an earlier row carries too names that earlier row.
+    void Read(int position, std::intptr_t itemData, std::u16string_view text);
+    /// The row at position carries itemData, which no row carried, while the
+    /// list sorts.
+    void Lend(int position, std::intptr_t itemData);
 
     /// The sort running on that list, or nullptr.
     static const SortValues* Of(std::uintptr_t list)
@@ -74,6 +76,8 @@ private:
         return 3;
     }
 
+    bool IsRow(int position) const { return position >= 0 && position < rows_; }
+
     /// The row's position before the sort, or -1 for an item data not given.
     int PositionOf(std::intptr_t itemData) const
     {
@@ -102,6 +106,7 @@ private:
     std::uintptr_t list_;
     sortrules::SortKind kind_;
     bool descending_;
+    int rows_;
     std::unordered_map<std::intptr_t, int> positions_; // by item data
     // By kind: text, number, date-time, and seconds for durations and times
     // of hours, minutes and seconds.

@@ -22,13 +22,10 @@ class SortValuesTest : public ::testing::Test {
 protected:
     void Read(SortKind kind, SortDirection direction, const std::vector<Row>& rows)
     {
-        std::vector<std::intptr_t> itemData;
-        for (const Row& row : rows)
-            itemData.push_back(row.itemData);
         kind_ = kind;
-        values_.emplace(kList, kind, direction, itemData);
+        values_.emplace(kList, kind, direction, static_cast<int>(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i)
-            values_->Read(static_cast<int>(i), rows[i].text);
+            values_->Read(static_cast<int>(i), rows[i].itemData, rows[i].text);
     }
     // As the sort's callback of its kind asks.
     int Compare(std::intptr_t first, std::intptr_t second) const
