@@ -1,10 +1,13 @@
 #pragma once
 
+#include "analysis/AnalysisTexts.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace viewertest {
@@ -70,5 +73,19 @@ public:
 };
 
 std::unique_ptr<ViewerDriver> MakeViewerDriver();
+
+/// The name CheckMarks gives a row whose icon shows is the icon of a mark:
+/// "Match", "Mismatch" or "Unchecked", or "no icon" when it is none of them.
+template <typename IconShows> std::string MarkName(IconShows iconShows)
+{
+    using ::analysis::CheckMark;
+    const std::pair<CheckMark, const char*> marks[]
+        = {{CheckMark::Match, "Match"}, {CheckMark::Mismatch, "Mismatch"}, {CheckMark::Unchecked, "Unchecked"}};
+    for (const auto& [mark, name] : marks) {
+        if (iconShows(mark))
+            return name;
+    }
+    return "no icon";
+}
 
 } // namespace viewertest

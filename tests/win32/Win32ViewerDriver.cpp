@@ -197,9 +197,6 @@ public:
 
     std::vector<std::string> CheckMarks() const override
     {
-        using ::analysis::CheckMark;
-        const std::pair<CheckMark, const char*> marks[]
-            = {{CheckMark::Match, "Match"}, {CheckMark::Mismatch, "Mismatch"}, {CheckMark::Unchecked, "Unchecked"}};
         std::vector<std::string> names;
         HWND list = AnalysisControl("lvwCheck");
         for (int row = 0; list && row < win32test::RowCount(list); ++row) {
@@ -208,12 +205,8 @@ public:
             item.iItem = row;
             item.iImage = -1;
             SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-            std::string name = "no icon";
-            for (const auto& [mark, markName] : marks) {
-                if (item.iImage == win32::analysis::MarkImage(mark))
-                    name = markName;
-            }
-            names.push_back(name);
+            names.push_back(
+                MarkName([&](::analysis::CheckMark mark) { return item.iImage == win32::analysis::MarkImage(mark); }));
         }
         return names;
     }

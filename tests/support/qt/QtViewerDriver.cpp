@@ -180,19 +180,13 @@ public:
 
     std::vector<std::string> CheckMarks() const override
     {
-        using ::analysis::CheckMark;
-        const std::pair<CheckMark, const char*> marks[]
-            = {{CheckMark::Match, "Match"}, {CheckMark::Mismatch, "Mismatch"}, {CheckMark::Unchecked, "Unchecked"}};
         std::vector<std::string> names;
         const qt::winapi::ListView* list = ListOf("lvwCheck");
         for (int row = 0; list && row < list->ItemCount(); ++row) {
             const QImage icon = list->model()->index(row, 0).data(Qt::DecorationRole).value<QPixmap>().toImage();
-            std::string name = "no icon";
-            for (const auto& [mark, markName] : marks) {
-                if (!icon.isNull() && icon == qt::analysis::markIcon(mark).toImage())
-                    name = markName;
-            }
-            names.push_back(name);
+            names.push_back(MarkName([&](::analysis::CheckMark mark) {
+                return !icon.isNull() && icon == qt::analysis::markIcon(mark).toImage();
+            }));
         }
         return names;
     }
