@@ -33,12 +33,17 @@ private:
     double unit_;
 };
 
-// A pen with round ends and joins, at least a pixel wide.
-HPEN RoundPen(COLORREF colour, int width)
+// Draws with a pen of colour, round at its ends and joins and at least a
+// pixel wide, selected only while draw runs.
+template <typename Draw> void WithRoundPen(HDC dc, COLORREF colour, int width, Draw draw)
 {
     const LOGBRUSH brush{BS_SOLID, colour, 0};
-    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
         static_cast<DWORD>(std::max(1, width)), &brush, 0, nullptr);
+    HGDIOBJ old = SelectObject(dc, pen);
+    draw();
+    SelectObject(dc, old);
+    DeleteObject(pen);
 }
 
 // A filled ellipse in one colour within left, top, right and bottom in units.
@@ -59,41 +64,31 @@ void DrawMark(HDC dc, CheckMark mark, const Grid& grid)
 {
     const COLORREF colour = ColourRef(::analysis::MarkIconColour(mark));
     const COLORREF symbol = ColourRef(::analysis::MarkIconSymbolColour());
-    HPEN pen = nullptr;
     switch (mark) {
     case CheckMark::Match: {
-        pen = RoundPen(colour, grid(2.6));
-        HGDIOBJ old = SelectObject(dc, pen);
         const POINT tick[] = {grid.Point(3, 8.5), grid.Point(6.5, 12), grid.Point(13, 4)};
-        Polyline(dc, tick, 3);
-        SelectObject(dc, old);
+        WithRoundPen(dc, colour, grid(2.6), [&] { Polyline(dc, tick, 3); });
         break;
     }
     case CheckMark::Mismatch: {
         FillEllipse(dc, grid, colour, 1, 1, 15, 15);
-        pen = RoundPen(symbol, grid(2.2));
-        HGDIOBJ old = SelectObject(dc, pen);
         const POINT down[] = {grid.Point(5, 5), grid.Point(11, 11)};
         const POINT up[] = {grid.Point(11, 5), grid.Point(5, 11)};
-        Polyline(dc, down, 2);
-        Polyline(dc, up, 2);
-        SelectObject(dc, old);
+        WithRoundPen(dc, symbol, grid(2.2), [&] {
+            Polyline(dc, down, 2);
+            Polyline(dc, up, 2);
+        });
         break;
     }
     case CheckMark::Unchecked: {
         FillEllipse(dc, grid, colour, 1, 1, 15, 15);
-        pen = RoundPen(symbol, grid(2.2));
-        HGDIOBJ old = SelectObject(dc, pen);
         const POINT hook[] = {grid.Point(5.5, 6), grid.Point(5.5, 3), grid.Point(10.5, 3), grid.Point(10.5, 6),
             grid.Point(10.5, 8), grid.Point(8, 8), grid.Point(8, 10)};
-        PolyBezier(dc, hook, 7);
-        SelectObject(dc, old);
+        WithRoundPen(dc, symbol, grid(2.2), [&] { PolyBezier(dc, hook, 7); });
         FillEllipse(dc, grid, symbol, 6.9, 11.3, 9.1, 13.5);
         break;
     }
     }
-    if (pen)
-        DeleteObject(pen);
 }
 
 } // namespace
